@@ -1,0 +1,195 @@
+#include "common/file_io.h"
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace kelmot {
+
+std::optional<std::string> ReadWholeFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string bytes;
+    char buffer[8192];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+        bytes.append(buffer, static_cast<size_t>(in.gcount()));
+    if (in.bad())
+        return std::nullopt;
+    return bytes;
+}
+
+namespace {
+
+void SetError(std::string* error, const std::string& text) {
+    if (error)
+        *error = text;
+}
+
+fs::path TemporarySibling(const fs::path& path) {
+    static std::atomic<unsigned> counter{0};
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+#if defined(_WIN32)
+    const unsigned long pid = GetCurrentProcessId();
+#else
+    const unsigned long pid = static_cast<unsigned long>(getpid());
+#endif
+    std::string name = "." + path.filename().string() + ".tmp" + std::to_string(pid) + "-" +
+                       std::to_string(static_cast<unsigned long long>(stamp) % 1000000007ull) + "-" +
+                       std::to_string(counter++);
+    return path.parent_path() / name;
+}
+
+} // namespace
+
+bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string* error) {
+    const fs::path temp = TemporarySibling(path);
+#if defined(_WIN32)
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            SetError(error, "nelze vytvořit dočasný soubor " + temp.string());
+            return false;
+        }
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::error_code ec;
+            fs::remove(temp, ec);
+            SetError(error, "zápis do " + temp.string() + " selhal");
+            return false;
+        }
+    }
+    if (!MoveFileExW(temp.wstring().c_str(), path.wstring().c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        std::error_code ec;
+        fs::remove(temp, ec);
+        SetError(error, "nelze nahradit soubor " + path.string());
+        return false;
+    }
+    return true;
+#else
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        SetError(error, "nelze vytvořit dočasný soubor " + temp.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const std::string why = std::strerror(errno);
+            ::close(fd);
+            ::unlink(temp.c_str());
+            SetError(error, "zápis do " + temp.string() + " selhal: " + why);
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        const std::string why = std::strerror(errno);
+        ::unlink(temp.c_str());
+        SetError(error, "zápis do " + temp.string() + " selhal: " + why);
+        return false;
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const std::string why = std::strerror(errno);
+        ::unlink(temp.c_str());
+        SetError(error, "nelze nahradit soubor " + path.string() + ": " + why);
+        return false;
+    }
+    // Make the rename itself durable.
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+#endif
+}
+
+namespace {
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]);
+        unsigned char y = static_cast<unsigned char>(b[i]);
+        if (x >= 'A' && x <= 'Z')
+            x = static_cast<unsigned char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z')
+            y = static_cast<unsigned char>(y - 'A' + 'a');
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+std::optional<fs::path> FindFileNoCase(const fs::path& folder, std::string_view name) {
+    const fs::path base = folder.empty() ? fs::path(".") : folder;
+    std::error_code ec;
+    const fs::path exact = base / fs::path(std::string(name));
+    if (fs::is_regular_file(exact, ec))
+        return folder.empty() ? fs::path(std::string(name)) : exact;
+    fs::directory_iterator it(base, ec);
+    if (ec)
+        return std::nullopt;
+    for (const fs::directory_iterator end; it != end; it.increment(ec)) {
+        if (ec)
+            break;
+        const std::string entry = it->path().filename().string();
+        if (EqualsNoCase(entry, name) && it->is_regular_file(ec))
+            return folder.empty() ? fs::path(entry) : it->path();
+    }
+    return std::nullopt;
+}
+
+fs::path ResolveFileName(const fs::path& folder, std::string_view name) {
+    if (auto found = FindFileNoCase(folder, name))
+        return *found;
+    return folder.empty() ? fs::path(std::string(name)) : folder / fs::path(std::string(name));
+}
+
+bool EnterExecutableFolder(const char* argv0) {
+    std::error_code ec;
+    fs::path exe;
+#if defined(_WIN32)
+    wchar_t buffer[MAX_PATH * 4];
+    const DWORD n = GetModuleFileNameW(nullptr, buffer, static_cast<DWORD>(std::size(buffer)));
+    if (n > 0 && n < std::size(buffer))
+        exe = fs::path(std::wstring(buffer, n));
+#else
+    exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        exe.clear();
+#endif
+    if (exe.empty() && argv0 && *argv0) {
+        exe = fs::absolute(fs::path(argv0), ec);
+        if (ec)
+            exe.clear();
+    }
+    if (exe.empty() || !exe.has_parent_path())
+        return false;
+    fs::current_path(exe.parent_path(), ec);
+    return !ec;
+}
+
+} // namespace kelmot

@@ -1,0 +1,262 @@
+#include "common/level_file.h"
+
+#include "common/file_io.h"
+#include "common/tiles.h"
+
+#include <charconv>
+
+namespace kelmot {
+
+std::vector<std::string_view> SplitLines(std::string_view bytes) {
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    size_t i = 0;
+    while (i < bytes.size()) {
+        const char c = bytes[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(bytes.substr(start, i - start));
+            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+            start = ++i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < bytes.size())
+        lines.push_back(bytes.substr(start));
+    return lines;
+}
+
+std::string LineLengthMessage(int row, std::string_view fileName) {
+    return "NEODPOVIDA DELKA RADKU " + std::to_string(row) + " V " + std::string(fileName) + "!";
+}
+
+int LevelFileData::CodeAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height || y >= static_cast<int>(rows.size()))
+        return TileFloor;
+    return static_cast<unsigned char>(rows[static_cast<size_t>(y)][static_cast<size_t>(x)]) - kTileByteOffset;
+}
+
+namespace {
+
+// A header line as a whole number: optional blanks, an optional sign, digits, optional
+// blanks. Empty when the line is anything else or the value leaves the 16-bit range.
+std::optional<int> ParseHeaderNumber(std::string_view line) {
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!line.empty() && blank(line.front()))
+        line.remove_prefix(1);
+    while (!line.empty() && blank(line.back()))
+        line.remove_suffix(1);
+    if (!line.empty() && line.front() == '+')
+        line.remove_prefix(1);
+    if (line.empty())
+        return std::nullopt;
+    int value = 0;
+    const auto [end, ec] = std::from_chars(line.data(), line.data() + line.size(), value);
+    if (ec != std::errc() || end != line.data() + line.size())
+        return std::nullopt;
+    if (value < -32768 || value > 32767)
+        return std::nullopt;
+    return value;
+}
+
+std::string Damaged(std::string_view fileName, const std::string& why) {
+    return "Soubor " + std::string(fileName) + " je poškozený: " + why + ".";
+}
+
+std::string NotFound(std::string_view fileName) {
+    return "Soubor " + std::string(fileName) + " nebyl nalezen nebo jej nelze otevřít.";
+}
+
+const char* kHeaderNames[3] = {"značka formátu (řádek 1)", "šířka mapy (řádek 2)", "výška mapy (řádek 3)"};
+
+// Reads the three header lines. Returns false and fills status/message on failure.
+bool ReadHeader(const std::vector<std::string_view>& lines, std::string_view fileName, int values[3],
+                LevelReadStatus& status, std::string& message) {
+    for (int i = 0; i < 3; ++i) {
+        if (static_cast<size_t>(i) >= lines.size()) {
+            status = LevelReadStatus::Damaged;
+            message = Damaged(fileName, std::string("chybí ") + kHeaderNames[i]);
+            return false;
+        }
+        const auto value = ParseHeaderNumber(lines[static_cast<size_t>(i)]);
+        if (!value) {
+            status = LevelReadStatus::Damaged;
+            message = Damaged(fileName, std::string(kHeaderNames[i]) + " není číslo");
+            return false;
+        }
+        values[i] = *value;
+    }
+    return true;
+}
+
+} // namespace
+
+LevelReadResult ParseLevelFile(std::string_view bytes, std::string_view fileName) {
+    LevelReadResult result;
+    const auto lines = SplitLines(bytes);
+    int header[3] = {0, 0, 0};
+    if (!ReadHeader(lines, fileName, header, result.status, result.message))
+        return result;
+    LevelFileData& data = result.data;
+    data.formatMark = header[0];
+    data.width = header[1];
+    data.height = header[2];
+    if (data.width < 1 || data.height < 1 || data.width > kMaxLevelSide || data.height > kMaxLevelSide) {
+        result.status = LevelReadStatus::Damaged;
+        result.message = Damaged(fileName, "nepřípustný rozměr mapy " + std::to_string(data.width) + " × " +
+                                               std::to_string(data.height) + " (povoleno 1 až " +
+                                               std::to_string(kMaxLevelSide) + ")");
+        data = LevelFileData{};
+        return result;
+    }
+    for (size_t i = 3; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        const int row = static_cast<int>(data.rows.size());
+        if (static_cast<int>(line.size()) != data.width) {
+            result.status = LevelReadStatus::LineLength;
+            result.message = LineLengthMessage(row, fileName);
+            return result;
+        }
+        if (row >= data.height) {
+            result.status = LevelReadStatus::Damaged;
+            result.message = Damaged(fileName, "mapa má víc řádků, než udává výška " + std::to_string(data.height));
+            return result;
+        }
+        for (size_t x = 0; x < line.size(); ++x) {
+            if (static_cast<unsigned char>(line[x]) < kTileByteOffset) {
+                result.status = LevelReadStatus::Damaged;
+                result.message = Damaged(fileName, "neplatný znak v řádku mapy " + std::to_string(row) +
+                                                       ", sloupec " + std::to_string(x));
+                return result;
+            }
+        }
+        data.rows.emplace_back(line);
+    }
+    return result;
+}
+
+LevelReadResult ReadLevelFile(const std::filesystem::path& folder, std::string_view fileName) {
+    const auto path = FindFileNoCase(folder, fileName);
+    std::optional<std::string> bytes;
+    if (path)
+        bytes = ReadWholeFile(*path);
+    if (!bytes) {
+        LevelReadResult result;
+        result.status = LevelReadStatus::NotFound;
+        result.message = NotFound(fileName);
+        return result;
+    }
+    return ParseLevelFile(*bytes, fileName);
+}
+
+std::string EncodeEditorLevel(const EditorMap& map) {
+    const int fileWidth = map.width + 2 * kLevelFrame;
+    const int fileHeight = map.height + 2 * kLevelFrame;
+    const std::string floorLine(static_cast<size_t>(fileWidth), '0');
+    const std::string frame(kLevelFrame, '0');
+    std::string out;
+    out.reserve(static_cast<size_t>(fileWidth + 2) * static_cast<size_t>(fileHeight + 3) + 16);
+    out += "1\r\n";
+    out += " " + std::to_string(fileWidth) + " \r\n";
+    out += " " + std::to_string(fileHeight) + " \r\n";
+    for (int i = 0; i < kLevelFrame; ++i)
+        out += floorLine + "\r\n";
+    for (int y = 0; y < map.height; ++y) {
+        out += frame;
+        for (int x = 0; x < map.width; ++x) {
+            int code = map.at(x, y);
+            if (code < 0 || code > kMaxFileTileCode)
+                code = TileFloor;
+            out += static_cast<char>(code + kTileByteOffset);
+        }
+        out += frame + "\r\n";
+    }
+    for (int i = 0; i < kLevelFrame; ++i)
+        out += floorLine + "\r\n";
+    return out;
+}
+
+bool WriteEditorLevel(const std::filesystem::path& path, const EditorMap& map, std::string* error) {
+    return WriteFileAtomically(path, EncodeEditorLevel(map), error);
+}
+
+EditorReadResult ParseEditorLevel(std::string_view bytes, std::string_view fileName) {
+    EditorReadResult result;
+    const auto lines = SplitLines(bytes);
+    int header[3] = {0, 0, 0};
+    // The editor skips line 1, so only lines 2 and 3 must be numbers.
+    if (lines.size() < 1) {
+        result.status = LevelReadStatus::Damaged;
+        result.message = Damaged(fileName, std::string("chybí ") + kHeaderNames[1]);
+        return result;
+    }
+    for (int i = 1; i < 3; ++i) {
+        if (static_cast<size_t>(i) >= lines.size()) {
+            result.status = LevelReadStatus::Damaged;
+            result.message = Damaged(fileName, std::string("chybí ") + kHeaderNames[i]);
+            return result;
+        }
+        const auto value = ParseHeaderNumber(lines[static_cast<size_t>(i)]);
+        if (!value) {
+            result.status = LevelReadStatus::Damaged;
+            result.message = Damaged(fileName, std::string(kHeaderNames[i]) + " není číslo");
+            return result;
+        }
+        header[i] = *value;
+    }
+    const int w = header[1] - 2 * kLevelFrame;
+    const int h = header[2] - 2 * kLevelFrame;
+    if (w < 1 || h < 1 || header[1] > kMaxLevelSide || header[2] > kMaxLevelSide) {
+        result.status = LevelReadStatus::Damaged;
+        result.message = Damaged(fileName, "nepřípustný rozměr mapy " + std::to_string(header[1]) + " × " +
+                                               std::to_string(header[2]));
+        return result;
+    }
+    result.map = EditorMap(w, h);
+    size_t next = 3 + kLevelFrame; // skip the upper frame
+    for (int row = 0; row < h && next < lines.size(); ++row, ++next) {
+        const std::string_view line = lines[next];
+        if (static_cast<int>(line.size()) != w + 2 * kLevelFrame) {
+            result.status = LevelReadStatus::LineLength;
+            result.message = LineLengthMessage(row, fileName);
+            return result;
+        }
+        // A row is taken whole or not at all.
+        std::optional<std::pair<int, int>> heroInRow;
+        for (int x = 0; x < w; ++x) {
+            const int code = static_cast<unsigned char>(line[static_cast<size_t>(x + kLevelFrame)]) - kTileByteOffset;
+            if (code < 0 || code > kMaxFileTileCode) {
+                result.status = LevelReadStatus::Damaged;
+                result.message = Damaged(fileName, "neznámý kód " + std::to_string(code) + " v řádku mapy " +
+                                                       std::to_string(row) + ", sloupec " + std::to_string(x));
+                return result;
+            }
+            if (code == TileHeroStart)
+                heroInRow = std::make_pair(x, row);
+        }
+        for (int x = 0; x < w; ++x)
+            result.map.at(x, row) =
+                static_cast<unsigned char>(line[static_cast<size_t>(x + kLevelFrame)]) - kTileByteOffset;
+        if (heroInRow)
+            result.heroStart = heroInRow;
+        result.rowsRead = row + 1;
+    }
+    return result;
+}
+
+EditorReadResult ReadEditorLevel(const std::filesystem::path& folder, std::string_view fileName) {
+    const auto path = FindFileNoCase(folder, fileName);
+    std::optional<std::string> bytes;
+    if (path)
+        bytes = ReadWholeFile(*path);
+    if (!bytes) {
+        EditorReadResult result;
+        result.status = LevelReadStatus::NotFound;
+        result.message = NotFound(fileName);
+        return result;
+    }
+    return ParseEditorLevel(*bytes, fileName);
+}
+
+} // namespace kelmot
