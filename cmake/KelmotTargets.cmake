@@ -39,3 +39,13 @@ function(kelmot_add_test name)
         PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}"
         DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# kelmot_add_program(<name> SOURCES ... DEPS ...)
+# A program the player gets: built into the dist folder beside the data.
+function(kelmot_add_program name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KELMOT_DIST_DIR})
+    kelmot_warnings(${name})
+endfunction()

@@ -40,6 +40,15 @@ bool IsKnownFileCode(int code) {
     return !TileName(code).empty();
 }
 
+HeroStep HeroStepRule(int code) {
+    if (code == TileFloor || code == TilePuddle || code == TileBottle ||
+        (code >= TileMoney && code <= TileExit))
+        return HeroStep::Walk;
+    if (IsFurnitureCode(code))
+        return HeroStep::Push;
+    return HeroStep::Block;
+}
+
 int RoomStampCode(int room, int col, int row) {
     if (room < 0 || room >= kRoomCount)
         return -1;

@@ -53,6 +53,17 @@ std::string_view TileName(int code);
 // that are only holes in the room sheet, 115 and 118 included).
 bool IsKnownFileCode(int code);
 
+// How the hero meets a cell when he tries to step onto it.
+enum class HeroStep {
+    Walk,  // floor, puddle, bottle spot, money, teleport charge, life, exit
+    Push,  // movable furniture: pushed when the cell beyond is floor, else blocked
+    Block, // walls, room pictures, placed bottles, toilets, enemy-held cells, anything else
+};
+HeroStep HeroStepRule(int code);
+
+// Enemies step only onto floor (code 0).
+inline constexpr bool EnemyMayEnter(int code) { return code == TileFloor; }
+
 // ---- Room stamps ----------------------------------------------------------------------------
 
 struct RoomStamp {

@@ -82,5 +82,19 @@ TEST(Tiles, NamesAndKnownCodes) {
     EXPECT_EQ(known, 1 + 22 + 7 + 88 + 1 + 4 + 5);
 }
 
+TEST(Tiles, HeroStepRuleFollowsTheWalkingTable) {
+    for (int code = 0; code < 256; ++code) {
+        HeroStep expected = HeroStep::Block;
+        if (code == 0 || code == 29 || code == 114 || (code >= 124 && code <= 127))
+            expected = HeroStep::Walk;
+        else if (code >= 23 && code <= 28)
+            expected = HeroStep::Push;
+        EXPECT_EQ(HeroStepRule(code), expected) << code;
+    }
+    EXPECT_TRUE(EnemyMayEnter(TileFloor));
+    EXPECT_FALSE(EnemyMayEnter(TilePuddle));
+    EXPECT_FALSE(EnemyMayEnter(TileEnemyHeld));
+}
+
 } // namespace
 } // namespace kelmot
