@@ -1,0 +1,26 @@
+// The band plays the score: instruments, a room reverb, an echo on the lead, and a mix that
+// loops without a seam.
+#pragma once
+
+#include "assets/sound/dsp.h"
+#include "assets/sound/music_score.h"
+
+namespace kelmot::sound {
+
+// Renders exactly score.Steps() sixteenths. Everything still sounding at the end (releases,
+// echoes, the reverb) is folded back onto the start, so the last frame flows into the first
+// when the tune is played over and over. The loudest sample of either channel is 1.
+Stereo RenderMusic(const Score& score);
+
+// Music levels written by the forge, by file name: the menu calls them loud, normal and quiet.
+struct MusicLevel {
+    const char* fileName;
+    double peak; // the loudest sample, as a fraction of full scale
+};
+inline constexpr MusicLevel kMusicLevels[] = {
+    {"music1.ZQW", 0.89},
+    {"music2.ZQW", 0.45},
+    {"music3.ZQW", 0.2},
+};
+
+} // namespace kelmot::sound
