@@ -1,0 +1,17 @@
+// Paints the map tiles: floor, wall pieces, furniture, rooms, items and the toilet.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+
+namespace kelmot::art {
+
+// Paints the full opaque 64 x 64 picture of tile code 0..153 at the painter's origin,
+// floor included. Codes that show nothing of their own (holes in the room sheet, codes past
+// the rooms) paint plain floor.
+void PaintTile(QPainter& p, int code);
+
+// The same picture as an image of its own (RGB32, opaque, free of the key colour).
+QImage TileImage(int code);
+
+} // namespace kelmot::art
