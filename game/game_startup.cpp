@@ -1,0 +1,181 @@
+#include "common/file_io.h"
+#include "common/settings.h"
+#include "game/game.h"
+#include "game/presets.h"
+#include "game/sprite_table.h"
+
+#include <cctype>
+
+namespace kelmot {
+
+namespace {
+
+constexpr std::string_view kRefusalText = "Tento soubor nespouštějte, Spusťte hlavní menu";
+constexpr std::string_view kGraphicsFailText = "CHYBA: Nelze inicializovat grafiku pomocí DirectDraw.\r\n"
+                                               "Nainstalujte DirectX";
+constexpr std::string_view kSoundFailText = "CHYBA: Nelze inicializovat zvuk pomocí DirectSound";
+constexpr std::string_view kErrorTitle = "CHYBA";
+
+// The sound effects and their slots, in the order they are loaded. Slot 6 is the music.
+struct EffectFile {
+    int32_t slot;
+    const char* fileName;
+};
+constexpr EffectFile kEffects[] = {
+    {0, "Flush.ZQW"}, {1, "laser.ZQW"}, {2, "pick.ZQW"},  {3, "ah.ZQW"},
+    {4, "posun.ZQW"}, {5, "ne.ZQW"},    {7, "lahev.ZQW"}, {8, "yes.ZQW"},
+};
+constexpr int32_t kMusicSlot = 6;
+
+// The level number of a command line "ZQ" + two digits, or -1 when the line is refused.
+int LevelNumberOf(std::string_view commandLine) {
+    if (commandLine.size() < 4 || commandLine.substr(0, 2) != "ZQ")
+        return -1;
+    const char tens = commandLine[commandLine.size() - 2];
+    const char ones = commandLine[commandLine.size() - 1];
+    if (!std::isdigit(static_cast<unsigned char>(tens)) || !std::isdigit(static_cast<unsigned char>(ones)))
+        return -1;
+    return (tens - '0') * 10 + (ones - '0');
+}
+
+} // namespace
+
+Game::Game(SpriteDevice& device, GameWindow& window, Clock& clock, std::filesystem::path folder)
+    : device(device), window(window), clock(clock), folder(std::move(folder)) {}
+
+void Game::CloseWindow() {
+    if (windowClosed)
+        return;
+    windowClosed = true;
+    window.Close();
+}
+
+void Game::Form_Load(std::string_view commandLine) {
+    const int number = LevelNumberOf(commandLine);
+    if (number < 0) {
+        window.ShowMessage(kRefusalText, kProgramTitle, MessageIcon::None);
+        CloseWindow();
+        return;
+    }
+    levelNumber = static_cast<int16_t>(number);
+    LoadConfig();
+    window.PlaceLabel(460, 0, 180, 480);
+}
+
+void Game::LoadConfig() {
+    settings = ReadSettingsFile(ResolveFileName(folder, kSettingsFileName));
+    levelFileName = LevelFileName(levelNumber);
+
+    const ColourPreset colour = ColourPresetFor(settings.colourDepth);
+    sheetFileName = colour.sheetFileName;
+    keyColour = colour.keyColour;
+    colourBits = colour.colourBits;
+
+    const EnemySpeedPreset enemy = EnemySpeedPresetFor(settings.enemySpeed);
+    bossSpeed = enemy.bossSpeed;
+    secretSpeed = enemy.secretSpeed;
+    guardSpeed = enemy.guardSpeed;
+
+    chaseDepth = ChaseDepthFor(settings.enemyIq);
+
+    const GameSpeedPreset speed = GameSpeedPresetFor(settings.gameSpeed);
+    heroStep = speed.heroStep;
+    frameDiv = speed.frameDiv;
+    slowDiv = speed.slowDiv;
+
+    if (settings.music != 0)
+        musicFileName = MusicFileName(settings.music);
+}
+
+void Game::Form_Activate() {
+    if (windowClosed)
+        return;
+    dirDX = {1, 0, -1, 0};
+    dirDY = {0, 1, 0, -1};
+    heroScreenX = 256;
+    heroScreenY = 192;
+    hero.kind = 0;
+    hero.animMode = ModeWalking;
+    if (!LoadLevel())
+        return;
+    BuildChaseBase();
+    PlaceHero(hero.tileX, hero.tileY, DirUp);
+    BuildChaseField();
+    if (!InitMedia())
+        return;
+    RunGame();
+}
+
+bool Game::InitMedia() {
+    device.SetWindowHandle(window.Handle());
+    if (device.InitGraphics(kScreenWidth, kScreenHeight, colourBits, 0) != 0) {
+        window.ShowMessage(kGraphicsFailText, kErrorTitle, MessageIcon::Critical);
+        CloseWindow();
+        return false;
+    }
+    if (settings.soundOn == kTrue || settings.music != 0) {
+        if (device.InitSound() != 0) {
+            // The screen is given back first so that the message can be seen.
+            device.EndGraphics();
+            window.ShowMessage(kSoundFailText, kErrorTitle, MessageIcon::Critical);
+            CloseWindow();
+            return false;
+        }
+        if (settings.soundOn != 0) {
+            for (const EffectFile& effect : kEffects)
+                device.LoadSound(effect.slot, effect.fileName);
+        }
+        if (settings.music != 0)
+            device.LoadSound(kMusicSlot, musicFileName);
+    }
+    device.LoadSheet(sheetFileName, 10, keyColour);
+    for (const SpriteLayout& s : kSpriteLayouts)
+        device.DefineSprite(s.sprite, 1, 1, s.srcX, s.srcY, s.frameW, s.frameH, s.frameCount, s.perRow,
+                            s.flag, 1);
+    return true;
+}
+
+void Game::RunGame() {
+    startTime = clock.Now();
+    if (settings.music != 0)
+        device.PlayLooped(kMusicSlot);
+    window.ShowCursor(false);
+
+    int16_t passCount = 0;
+    int16_t tickCount = 0;
+    do {
+        passCount += 1;
+        if (passCount == frameDiv) {
+            passCount = 0;
+            tickCount += 1;
+            device.ClearBuffer(keyColour);
+            UpdateHero();
+            UpdateEnemies();
+            if (tickCount == slowDiv) {
+                tickCount = 0;
+                AnimateFlush();
+                AnimateHero();
+                AnimateEnemies();
+            }
+            DrawEnemies();
+            DrawHero();
+            DrawStatus();
+            device.Flip();
+        }
+    } while (!gameOver);
+
+    window.ShowCursor(true);
+    if (settings.music != 0)
+        device.StopSound(kMusicSlot);
+    device.EndGraphics();
+    if (settings.soundOn != 0)
+        device.EndSound();
+    EndOfGame();
+}
+
+void Game::Form_KeyPress(int /*keyAscii*/) {
+    if (endScreenReady)
+        CloseWindow();
+}
+
+} // namespace kelmot

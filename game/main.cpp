@@ -1,0 +1,39 @@
+// kelmot: plays one level. Started by the menu as "kelmot ZQnn" in the data folder.
+#include "common/file_io.h"
+#include "game/game.h"
+#include "game/sdl/sdl_game_window.h"
+#include "game/sdl/sdl_screen.h"
+#include "game/sdl/sdl_sprite_device.h"
+#include "game/system_clock.h"
+
+#include <string>
+
+int main(int argc, char** argv) {
+    kelmot::EnterExecutableFolder(argc > 0 ? argv[0] : nullptr);
+    // The program's argument string, as one line.
+    std::string commandLine;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1)
+            commandLine += ' ';
+        commandLine += argv[i];
+    }
+
+    kelmot::SdlScreen screen;
+    kelmot::SdlSpriteDevice device(screen);
+    kelmot::SdlGameWindow window(screen);
+    kelmot::SystemClock clock;
+    kelmot::Game game(device, window, clock);
+
+    game.Form_Load(commandLine);
+    if (!game.WindowClosed()) {
+        window.Show();
+        game.Form_Activate();
+    }
+    while (!game.WindowClosed()) {
+        const int key = window.NextKeyPress();
+        if (key < 0)
+            break;
+        game.Form_KeyPress(key);
+    }
+    return 0;
+}

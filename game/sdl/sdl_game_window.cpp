@@ -1,0 +1,231 @@
+#include "game/sdl/sdl_game_window.h"
+
+#include "common/file_io.h"
+#include "game/sdl/sdl_screen.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <cstdio>
+#include <fontconfig/fontconfig.h>
+
+namespace kelmot {
+
+namespace {
+
+// The label's font: Arial, bold, 10.8 points (about 14 pixels at 96 dpi). fontconfig gives
+// the file of the font that stands in for Arial (Liberation Sans).
+constexpr int kLabelFontPixels = 14;
+
+std::string FindFontFile(const char* pattern) {
+    std::string file;
+    if (!FcInit())
+        return file;
+    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
+    if (!pat)
+        return file;
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pat, &result);
+    if (match) {
+        FcChar8* path = nullptr;
+        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
+            file = reinterpret_cast<const char*>(path);
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pat);
+    return file;
+}
+
+// The label's lines are split by CR LF; SDL2_ttf wants LF.
+std::string ToLf(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        out.push_back(text[i]);
+    }
+    return out;
+}
+
+} // namespace
+
+SdlGameWindow::SdlGameWindow(SdlScreen& screen) : screen_(screen) {}
+
+SdlGameWindow::~SdlGameWindow() {
+    FreePicture();
+    FreeLabel();
+    if (font_)
+        TTF_CloseFont(font_);
+    if (fontTried_ && TTF_WasInit())
+        TTF_Quit();
+}
+
+std::uintptr_t SdlGameWindow::Handle() {
+    screen_.EnsureWindow();
+    return screen_.WindowId();
+}
+
+void SdlGameWindow::Show() {
+    // The window appears when the sprite device takes the screen.
+    screen_.EnsureWindow();
+}
+
+void SdlGameWindow::ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) {
+    Uint32 flags = 0;
+    switch (icon) {
+    case MessageIcon::Critical:
+        flags = SDL_MESSAGEBOX_ERROR;
+        break;
+    case MessageIcon::Exclamation:
+        flags = SDL_MESSAGEBOX_WARNING;
+        break;
+    case MessageIcon::Question:
+    case MessageIcon::Information:
+        flags = SDL_MESSAGEBOX_INFORMATION;
+        break;
+    case MessageIcon::None:
+        break;
+    }
+    const std::string t(title), m(text);
+    SDL_Window* parent = screen_.window();
+    if (parent && !(SDL_GetWindowFlags(parent) & SDL_WINDOW_SHOWN))
+        parent = nullptr;
+    if (SDL_ShowSimpleMessageBox(flags, t.c_str(), m.c_str(), parent) != 0)
+        std::fprintf(stderr, "%s: %s\n", t.c_str(), m.c_str()); // no display to show it on
+}
+
+void SdlGameWindow::ShowCursor(bool show) {
+    SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void SdlGameWindow::FreePicture() {
+    if (picture_)
+        SDL_DestroyTexture(picture_);
+    picture_ = nullptr;
+    pictureW_ = pictureH_ = 0;
+}
+
+void SdlGameWindow::FreeLabel() {
+    if (labelTexture_)
+        SDL_DestroyTexture(labelTexture_);
+    labelTexture_ = nullptr;
+    labelTextW_ = labelTextH_ = 0;
+}
+
+void SdlGameWindow::SetPicture(std::string_view fileName) {
+    FreePicture();
+    if (!screen_.EnsureWindow())
+        return;
+    screen_.ShowFullscreen();
+    const std::string path = ResolveFileName(std::filesystem::current_path(), fileName).string();
+    if (SDL_Surface* surface = IMG_Load(path.c_str())) {
+        picture_ = SDL_CreateTextureFromSurface(screen_.renderer(), surface);
+        pictureW_ = surface->w;
+        pictureH_ = surface->h;
+        SDL_FreeSurface(surface);
+    }
+    Render();
+}
+
+void SdlGameWindow::PlaceLabel(int left, int top, int width, int height) {
+    labelLeft_ = left;
+    labelTop_ = top;
+    labelWidth_ = width;
+    labelHeight_ = height;
+}
+
+bool SdlGameWindow::EnsureFont() {
+    if (fontTried_)
+        return font_ != nullptr;
+    fontTried_ = true;
+    if (TTF_Init() != 0)
+        return false;
+    const std::string file = FindFontFile("Arial:bold");
+    if (!file.empty())
+        font_ = TTF_OpenFont(file.c_str(), kLabelFontPixels);
+    return font_ != nullptr;
+}
+
+void SdlGameWindow::SetLabelText(std::string_view text) {
+    labelText_ = std::string(text);
+    FreeLabel();
+    if (!labelText_.empty() && screen_.EnsureWindow() && EnsureFont()) {
+        const SDL_Color black{0, 0, 0, 255};
+        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
+            font_, ToLf(labelText_).c_str(), black, static_cast<Uint32>(labelWidth_ > 0 ? labelWidth_ : 180));
+        if (surface) {
+            labelTexture_ = SDL_CreateTextureFromSurface(screen_.renderer(), surface);
+            labelTextW_ = surface->w;
+            labelTextH_ = surface->h;
+            SDL_FreeSurface(surface);
+        }
+    }
+    Render();
+}
+
+void SdlGameWindow::SetLabelVisible(bool visible) {
+    labelVisible_ = visible;
+    Render();
+}
+
+void SdlGameWindow::Render() {
+    SDL_Renderer* r = screen_.renderer();
+    if (!r || closed_)
+        return;
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    // The window's own background (button-face grey) under the picture.
+    SDL_SetRenderDrawColor(r, 212, 208, 200, 255);
+    const SDL_Rect scene{0, 0, 640, 480};
+    SDL_RenderFillRect(r, &scene);
+    if (picture_) {
+        const SDL_Rect dst{0, 0, pictureW_, pictureH_};
+        SDL_RenderCopy(r, picture_, nullptr, &dst);
+    }
+    if (labelVisible_ && labelWidth_ > 0 && labelHeight_ > 0) {
+        // Window text on the window background colour.
+        SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
+        const SDL_Rect box{labelLeft_, labelTop_, labelWidth_, labelHeight_};
+        SDL_RenderFillRect(r, &box);
+        if (labelTexture_) {
+            SDL_RenderSetClipRect(r, &box);
+            const SDL_Rect dst{labelLeft_, labelTop_, labelTextW_, labelTextH_};
+            SDL_RenderCopy(r, labelTexture_, nullptr, &dst);
+            SDL_RenderSetClipRect(r, nullptr);
+        }
+    }
+    SDL_RenderPresent(r);
+}
+
+void SdlGameWindow::ServeMessages() {
+    screen_.HandleEvents();
+    screen_.keyPresses().clear();
+}
+
+int SdlGameWindow::NextKeyPress() {
+    for (;;) {
+        screen_.HandleEvents();
+        if (!screen_.keyPresses().empty()) {
+            const int key = screen_.keyPresses().front();
+            screen_.keyPresses().pop_front();
+            return key;
+        }
+        if (screen_.quitRequested() || closed_)
+            return -1;
+        // Redraw now and then (exposure, a switch of the full-screen mode).
+        Render();
+        SDL_WaitEventTimeout(nullptr, 250);
+    }
+}
+
+void SdlGameWindow::Close() {
+    closed_ = true;
+    FreePicture();
+    FreeLabel();
+    screen_.DestroyWindow();
+}
+
+} // namespace kelmot

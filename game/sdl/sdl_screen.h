@@ -1,0 +1,48 @@
+// The SDL side shared by the sprite device and the game window: the library, the one
+// window with its renderer, and the events (window closed, full-screen switch, typed keys).
+#pragma once
+
+#include <cstdint>
+#include <deque>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace kelmot {
+
+class SdlScreen {
+public:
+    SdlScreen();
+    ~SdlScreen();
+    SdlScreen(const SdlScreen&) = delete;
+    SdlScreen& operator=(const SdlScreen&) = delete;
+
+    // Creates the (hidden) window and its renderer once; false when there is no display.
+    bool EnsureWindow();
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    // The window's id, 0 before it exists.
+    uint32_t WindowId() const;
+    // Shows the window full screen (desktop size, the 640 × 480 scene scaled with its
+    // aspect kept).
+    void ShowFullscreen();
+    // Full screen <-> a 640 × 480 window.
+    void ToggleFullscreen();
+    void DestroyWindow();
+
+    // Serves waiting events: closing the window, F11 and Alt+Enter, typed keys.
+    void HandleEvents();
+    // True once the user closed the window.
+    bool quitRequested() const { return quitRequested_; }
+    // Character codes of keys typed and not yet taken.
+    std::deque<int>& keyPresses() { return keyPresses_; }
+
+private:
+    bool videoReady_ = false;
+    bool quitRequested_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::deque<int> keyPresses_;
+};
+
+} // namespace kelmot

@@ -1,0 +1,327 @@
+#include "game/sdl/sdl_sprite_device.h"
+
+#include "common/file_io.h"
+#include "game/sdl/sdl_screen.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <thread>
+
+namespace kelmot {
+
+namespace {
+
+// The file to open for a bare name in the current directory, letter case ignored.
+std::string ResolveInCurrentFolder(std::string_view fileName) {
+    return ResolveFileName(std::filesystem::current_path(), fileName).string();
+}
+
+// 0xRRGGBB of an RGB565 value, the low bits filled from the high ones.
+uint32_t Rgb565ToRgb(uint32_t v) {
+    const uint32_t r5 = (v >> 11) & 31, g6 = (v >> 5) & 63, b5 = v & 31;
+    const uint32_t r = (r5 << 3) | (r5 >> 2), g = (g6 << 2) | (g6 >> 4), b = (b5 << 3) | (b5 >> 2);
+    return (r << 16) | (g << 8) | b;
+}
+
+uint32_t RgbToRgb565(uint32_t r, uint32_t g, uint32_t b) {
+    return ((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3);
+}
+
+// The scancodes a virtual-key code stands for (up to two).
+std::array<SDL_Scancode, 2> ScancodesOf(int32_t vk) {
+    constexpr SDL_Scancode none = SDL_SCANCODE_UNKNOWN;
+    switch (vk) {
+    case 8:
+        return {SDL_SCANCODE_BACKSPACE, none};
+    case 9:
+        return {SDL_SCANCODE_TAB, none};
+    case 13:
+        return {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER};
+    case 16:
+        return {SDL_SCANCODE_LSHIFT, SDL_SCANCODE_RSHIFT};
+    case 17:
+        return {SDL_SCANCODE_LCTRL, SDL_SCANCODE_RCTRL};
+    case 18:
+        return {SDL_SCANCODE_LALT, SDL_SCANCODE_RALT};
+    case 27:
+        return {SDL_SCANCODE_ESCAPE, none};
+    case 32:
+        return {SDL_SCANCODE_SPACE, none};
+    case 37:
+        return {SDL_SCANCODE_LEFT, none};
+    case 38:
+        return {SDL_SCANCODE_UP, none};
+    case 39:
+        return {SDL_SCANCODE_RIGHT, none};
+    case 40:
+        return {SDL_SCANCODE_DOWN, none};
+    default:
+        break;
+    }
+    if (vk >= '1' && vk <= '9')
+        return {static_cast<SDL_Scancode>(SDL_SCANCODE_1 + (vk - '1')), none};
+    if (vk == '0')
+        return {SDL_SCANCODE_0, none};
+    if (vk >= 'A' && vk <= 'Z')
+        return {static_cast<SDL_Scancode>(SDL_SCANCODE_A + (vk - 'A')), none};
+    return {none, none};
+}
+
+// The sheet as 32-bit pixels with the key colour made transparent: a palette index for a
+// palette picture, an RGB565 value for any other.
+SDL_Surface* KeyedSheet(SDL_Surface* loaded, int32_t keyColour, std::array<uint32_t, 256>& palette,
+                        bool& hasPalette) {
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, loaded->w, loaded->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out)
+        return nullptr;
+    const SDL_Palette* pal = loaded->format->palette;
+    hasPalette = pal != nullptr && loaded->format->BitsPerPixel == 8;
+    if (hasPalette) {
+        palette.fill(0);
+        for (int i = 0; i < pal->ncolors && i < 256; ++i)
+            palette[static_cast<size_t>(i)] =
+                (uint32_t(pal->colors[i].r) << 16) | (uint32_t(pal->colors[i].g) << 8) | pal->colors[i].b;
+        SDL_LockSurface(loaded);
+        for (int y = 0; y < loaded->h; ++y) {
+            const auto* src = static_cast<const uint8_t*>(loaded->pixels) + y * loaded->pitch;
+            auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
+            for (int x = 0; x < loaded->w; ++x) {
+                const uint8_t index = src[x];
+                dst[x] = index == keyColour ? 0u : (0xFF000000u | palette[index]);
+            }
+        }
+        SDL_UnlockSurface(loaded);
+        return out;
+    }
+    if (SDL_BlitSurface(loaded, nullptr, out, nullptr) != 0) {
+        SDL_FreeSurface(out);
+        return nullptr;
+    }
+    for (int y = 0; y < out->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
+        for (int x = 0; x < out->w; ++x) {
+            const uint32_t p = row[x];
+            if (RgbToRgb565((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF) == static_cast<uint32_t>(keyColour))
+                row[x] = 0;
+            else
+                row[x] = p | 0xFF000000u;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+SdlSpriteDevice::SdlSpriteDevice(SdlScreen& screen) : screen_(screen) {}
+
+SdlSpriteDevice::~SdlSpriteDevice() {
+    FreeSheet();
+    if (soundOn_)
+        EndSound();
+}
+
+void SdlSpriteDevice::SetWindowHandle(std::uintptr_t hWnd) {
+    windowHandle_ = hWnd;
+}
+
+int32_t SdlSpriteDevice::InitGraphics(int32_t width, int32_t height, int32_t colourBits, int32_t /*flags*/) {
+    if (width != 640 || height != 480 || (colourBits != 8 && colourBits != 16))
+        return -1;
+    if (!screen_.EnsureWindow())
+        return -1;
+    // The device draws into the window it was tied to.
+    if (windowHandle_ != 0 && windowHandle_ != screen_.WindowId())
+        return -1;
+    colourBits_ = colourBits;
+    screen_.ShowFullscreen();
+    graphicsOn_ = true;
+    nextTick_ = std::chrono::steady_clock::now();
+    return 0;
+}
+
+void SdlSpriteDevice::EndGraphics() {
+    FreeSheet();
+    sprites_ = {};
+    graphicsOn_ = false;
+}
+
+void SdlSpriteDevice::FreeSheet() {
+    if (sheet_)
+        SDL_DestroyTexture(sheet_);
+    sheet_ = nullptr;
+    sheetW_ = sheetH_ = 0;
+}
+
+void SdlSpriteDevice::ClearBuffer(double colour) {
+    if (!graphicsOn_)
+        return;
+    const auto value = static_cast<uint32_t>(static_cast<int64_t>(colour));
+    uint32_t rgb = 0;
+    if (colourBits_ == 8)
+        rgb = sheetHasPalette_ && value < 256 ? palette_[value] : 0;
+    else
+        rgb = Rgb565ToRgb(value & 0xFFFF);
+    SDL_Renderer* r = screen_.renderer();
+    // Black bars round the scaled scene, the colour inside it.
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    SDL_SetRenderDrawColor(r, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF, 255);
+    const SDL_Rect scene{0, 0, 640, 480};
+    SDL_RenderFillRect(r, &scene);
+}
+
+void SdlSpriteDevice::Flip() {
+    if (graphicsOn_)
+        SDL_RenderPresent(screen_.renderer());
+    // A steady 60 Hz schedule: wait for the next tick; after a long stall start afresh
+    // rather than hurry to catch up.
+    using namespace std::chrono;
+    if (!paced_) {
+        screen_.HandleEvents();
+        return;
+    }
+    const auto period = duration_cast<steady_clock::duration>(duration<double>(1.0 / kFrameRate));
+    const auto now = steady_clock::now();
+    nextTick_ += period;
+    if (now - nextTick_ > 4 * period)
+        nextTick_ = now + period;
+    std::this_thread::sleep_until(nextTick_);
+    screen_.HandleEvents();
+}
+
+void SdlSpriteDevice::LoadSheet(std::string_view fileName, int16_t /*mode*/, int32_t keyColour) {
+    FreeSheet();
+    if (!graphicsOn_)
+        return;
+    SDL_Surface* loaded = IMG_Load(ResolveInCurrentFolder(fileName).c_str());
+    if (!loaded)
+        return;
+    SDL_Surface* keyed = KeyedSheet(loaded, keyColour, palette_, sheetHasPalette_);
+    SDL_FreeSurface(loaded);
+    if (!keyed)
+        return;
+    sheet_ = SDL_CreateTextureFromSurface(screen_.renderer(), keyed);
+    if (sheet_) {
+        SDL_SetTextureBlendMode(sheet_, SDL_BLENDMODE_BLEND);
+        sheetW_ = keyed->w;
+        sheetH_ = keyed->h;
+    }
+    SDL_FreeSurface(keyed);
+}
+
+void SdlSpriteDevice::DefineSprite(int32_t sprite, int32_t /*a*/, int32_t /*b*/, int32_t srcX, int32_t srcY,
+                                   int32_t frameW, int32_t frameH, int32_t /*frameCount*/, int32_t perRow,
+                                   int32_t /*flag*/, int16_t /*c*/) {
+    if (sprite < 0 || sprite >= kMaxSprites)
+        return;
+    Sprite& s = sprites_[static_cast<size_t>(sprite)];
+    s.defined = frameW > 0 && frameH > 0 && perRow > 0;
+    s.srcX = srcX;
+    s.srcY = srcY;
+    s.frameW = frameW;
+    s.frameH = frameH;
+    s.perRow = perRow;
+}
+
+void SdlSpriteDevice::SetSpriteFrame(int32_t sprite, int16_t frame) {
+    if (sprite >= 0 && sprite < kMaxSprites)
+        sprites_[static_cast<size_t>(sprite)].frame = frame;
+}
+
+void SdlSpriteDevice::PositionSprite(int32_t sprite, int32_t x, int32_t y) {
+    if (sprite < 0 || sprite >= kMaxSprites)
+        return;
+    sprites_[static_cast<size_t>(sprite)].x = x;
+    sprites_[static_cast<size_t>(sprite)].y = y;
+}
+
+void SdlSpriteDevice::DrawSprite(int32_t sprite) {
+    if (!graphicsOn_ || !sheet_ || sprite < 0 || sprite >= kMaxSprites)
+        return;
+    const Sprite& s = sprites_[static_cast<size_t>(sprite)];
+    if (!s.defined || s.frame < 0)
+        return;
+    const SDL_Rect src{s.srcX + (s.frame % s.perRow) * s.frameW, s.srcY + (s.frame / s.perRow) * s.frameH,
+                       s.frameW, s.frameH};
+    // A frame that does not lie wholly on the sheet draws nothing.
+    if (src.x < 0 || src.y < 0 || src.x + src.w > sheetW_ || src.y + src.h > sheetH_)
+        return;
+    // Far off-screen positions are skipped before they can overflow the renderer's maths.
+    if (s.x <= -s.frameW || s.y <= -s.frameH || s.x >= 640 || s.y >= 480)
+        return;
+    const SDL_Rect dst{s.x, s.y, s.frameW, s.frameH};
+    SDL_RenderCopy(screen_.renderer(), sheet_, &src, &dst);
+}
+
+bool SdlSpriteDevice::KeyDown(int32_t virtualKey) {
+    SDL_PumpEvents();
+    // Closing the window asks the game to end as ESC does.
+    if (virtualKey == 27 && screen_.quitRequested())
+        return true;
+    int count = 0;
+    const Uint8* state = SDL_GetKeyboardState(&count);
+    for (const SDL_Scancode code : ScancodesOf(virtualKey))
+        if (code != SDL_SCANCODE_UNKNOWN && code < count && state[code])
+            return true;
+    return false;
+}
+
+int32_t SdlSpriteDevice::InitSound() {
+    if (soundOn_)
+        return 0;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return -1;
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return -1;
+    }
+    Mix_AllocateChannels(kSoundSlots);
+    soundOn_ = true;
+    return 0;
+}
+
+void SdlSpriteDevice::FreeSounds() {
+    for (Mix_Chunk*& chunk : sounds_) {
+        if (chunk)
+            Mix_FreeChunk(chunk);
+        chunk = nullptr;
+    }
+}
+
+void SdlSpriteDevice::EndSound() {
+    if (!soundOn_)
+        return;
+    Mix_HaltChannel(-1);
+    FreeSounds();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    soundOn_ = false;
+}
+
+void SdlSpriteDevice::LoadSound(int32_t slot, std::string_view fileName) {
+    if (!soundOn_ || slot < 0 || slot >= kSoundSlots)
+        return;
+    Mix_HaltChannel(slot);
+    Mix_Chunk*& chunk = sounds_[static_cast<size_t>(slot)];
+    if (chunk)
+        Mix_FreeChunk(chunk);
+    chunk = Mix_LoadWAV(ResolveInCurrentFolder(fileName).c_str());
+}
+
+void SdlSpriteDevice::PlaySound(int32_t slot) {
+    if (soundOn_ && slot >= 0 && slot < kSoundSlots && sounds_[static_cast<size_t>(slot)])
+        Mix_PlayChannel(slot, sounds_[static_cast<size_t>(slot)], 0);
+}
+
+void SdlSpriteDevice::PlayLooped(int32_t slot) {
+    if (soundOn_ && slot >= 0 && slot < kSoundSlots && sounds_[static_cast<size_t>(slot)])
+        Mix_PlayChannel(slot, sounds_[static_cast<size_t>(slot)], -1);
+}
+
+void SdlSpriteDevice::StopSound(int32_t slot) {
+    if (soundOn_ && slot >= 0 && slot < kSoundSlots)
+        Mix_HaltChannel(slot);
+}
+
+} // namespace kelmot

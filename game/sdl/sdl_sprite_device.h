@@ -1,0 +1,76 @@
+// The sprite device on SDL2: the sheet as a texture drawn through the shared renderer,
+// keys from SDL's keyboard state, sounds on nine SDL2_mixer channels, and a 60 Hz pace.
+#pragma once
+
+#include "game/sprite_device.h"
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+
+struct SDL_Texture;
+struct Mix_Chunk;
+
+namespace kelmot {
+
+class SdlScreen;
+
+class SdlSpriteDevice : public SpriteDevice {
+public:
+    explicit SdlSpriteDevice(SdlScreen& screen);
+    ~SdlSpriteDevice() override;
+    SdlSpriteDevice(const SdlSpriteDevice&) = delete;
+    SdlSpriteDevice& operator=(const SdlSpriteDevice&) = delete;
+
+    void SetWindowHandle(std::uintptr_t hWnd) override;
+    int32_t InitGraphics(int32_t width, int32_t height, int32_t colourBits, int32_t flags) override;
+    void EndGraphics() override;
+    void ClearBuffer(double colour) override;
+    void Flip() override;
+    void LoadSheet(std::string_view fileName, int16_t mode, int32_t keyColour) override;
+    void DefineSprite(int32_t sprite, int32_t a, int32_t b, int32_t srcX, int32_t srcY, int32_t frameW,
+                      int32_t frameH, int32_t frameCount, int32_t perRow, int32_t flag, int16_t c) override;
+    void DrawSprite(int32_t sprite) override;
+    void SetSpriteFrame(int32_t sprite, int16_t frame) override;
+    void PositionSprite(int32_t sprite, int32_t x, int32_t y) override;
+    bool KeyDown(int32_t virtualKey) override;
+    int32_t InitSound() override;
+    void EndSound() override;
+    void LoadSound(int32_t slot, std::string_view fileName) override;
+    void PlaySound(int32_t slot) override;
+    void PlayLooped(int32_t slot) override;
+    void StopSound(int32_t slot) override;
+
+    // Frames per second of the pace kept by Flip.
+    static constexpr int kFrameRate = 60;
+    // Without the pace Flip returns at once (measurements of the frame's own cost).
+    void SetPaced(bool paced) { paced_ = paced; }
+
+private:
+    struct Sprite {
+        bool defined = false;
+        int32_t srcX = 0, srcY = 0, frameW = 0, frameH = 0, perRow = 0;
+        int32_t frame = 0;
+        int32_t x = 0, y = 0;
+    };
+    static constexpr int kMaxSprites = 64;
+
+    void FreeSheet();
+    void FreeSounds();
+
+    SdlScreen& screen_;
+    std::uintptr_t windowHandle_ = 0;
+    bool graphicsOn_ = false;
+    int32_t colourBits_ = 16;
+    SDL_Texture* sheet_ = nullptr;
+    int sheetW_ = 0, sheetH_ = 0;
+    bool sheetHasPalette_ = false;
+    std::array<uint32_t, 256> palette_{}; // 0xRRGGBB of the 256-colour sheet
+    std::array<Sprite, kMaxSprites> sprites_{};
+    bool soundOn_ = false;
+    std::array<Mix_Chunk*, kSoundSlots> sounds_{};
+    bool paced_ = true;
+    std::chrono::steady_clock::time_point nextTick_{};
+};
+
+} // namespace kelmot

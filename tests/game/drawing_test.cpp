@@ -1,0 +1,133 @@
+#include "common/tiles.h"
+#include "game_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace kelmot::testing {
+namespace {
+
+// A 20 × 16 level whose every cell holds its own code, (x + 20·y) mod 100, so each drawn
+// tile tells which cell was read.
+int CodeOf(int x, int y) {
+    return (x + 20 * y) % 100;
+}
+
+class DrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::vector<std::string> rows;
+        for (int y = 0; y < 16; ++y) {
+            std::string row;
+            for (int x = 0; x < 20; ++x)
+                row.push_back(CodeByte(CodeOf(x, y)));
+            rows.push_back(row);
+        }
+        rig.WriteLevel("Level01.ZQT", rows);
+        rig.game->Form_Load("ZQ01");
+        ASSERT_TRUE(rig.game->LoadLevel());
+    }
+    GameRig rig;
+};
+
+TEST_F(DrawingTest, MapAtViewOffsetsDrawsTheRightCellsAtTheRightPlaces) {
+    struct Case {
+        int16_t viewX, viewY;
+        int firstCol, firstRow, offX, offY;
+    };
+    const Case cases[] = {
+        {-192, -64, 3, 1, 64, 64}, // hero resting on (7, 4)
+        {-200, -64, 3, 1, 56, 64}, // 8 pixels into a step to the right
+        {-184, -64, 2, 1, 8, 64},  // 8 pixels into a step to the left
+        {-448, -456, 7, 7, 64, 56},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.viewX << "," << c.viewY);
+        rig.device.ClearBuffer(0);
+        rig.game->DrawMap(c.viewX, c.viewY);
+        const auto& draws = rig.device.pendingDraws();
+        ASSERT_EQ(draws.size(), 99u);
+        size_t k = 0;
+        for (int i = 0; i <= 10; ++i) {
+            for (int j = 0; j <= 8; ++j, ++k) {
+                const int col = c.firstCol + i, row = c.firstRow + j;
+                const int code = col < 20 && row < 16 ? CodeOf(col, row) : 0;
+                EXPECT_EQ(draws[k], (SpriteDraw{2, code, c.offX + 64 * i - 64, c.offY + 64 * j - 64}))
+                    << "i " << i << " j " << j;
+                // The cell sits where the view offset puts it.
+                EXPECT_EQ(draws[k].x, 64 * col + c.viewX);
+                EXPECT_EQ(draws[k].y, 64 * row + c.viewY);
+            }
+        }
+    }
+    // The hero's cell (7, 4) at rest lies at the hero's place (256, 192).
+    rig.device.ClearBuffer(0);
+    rig.game->DrawMap(-192, -64);
+    EXPECT_EQ(rig.device.pendingDraws()[4 * 9 + 3], (SpriteDraw{2, CodeOf(7, 4), 256, 192}));
+    EXPECT_EQ(rig.device.pendingDraws()[0], (SpriteDraw{2, CodeOf(3, 1), 0, 0}));
+}
+
+TEST_F(DrawingTest, EnemyHeldCellsShowFloorAndFlushingToiletsTheirFrames) {
+    rig.game->level.cells(3, 1) = TileEnemyHeld;
+    rig.game->level.cells(4, 1) = 140;
+    rig.game->level.cells(5, 1) = TileFlushLast;
+    rig.device.ClearBuffer(0);
+    rig.game->DrawMap(-192, -64);
+    const auto& draws = rig.device.pendingDraws();
+    EXPECT_EQ(draws[0], (SpriteDraw{2, 0, 0, 0}));
+    EXPECT_EQ(draws[9], (SpriteDraw{2, 140, 64, 0}));
+    EXPECT_EQ(draws[18], (SpriteDraw{2, 153, 128, 0}));
+}
+
+TEST_F(DrawingTest, CellsOutsideTheMapAreDrawnAsFloor) {
+    // The hero on (0, 0) of a map without a frame: the view reads 4 columns and 3 rows
+    // before the map and past its right edge.
+    for (auto [vx, vy] : {std::pair<int16_t, int16_t>{256, 192}, {-1024, -832}, {-1016, -840}}) {
+        rig.device.ClearBuffer(0);
+        rig.game->DrawMap(vx, vy);
+        const auto& draws = rig.device.pendingDraws();
+        ASSERT_EQ(draws.size(), 99u);
+        for (const SpriteDraw& d : draws) {
+            const int col = (d.x - vx) / 64, row = (d.y - vy) / 64;
+            const bool inside = col >= 0 && row >= 0 && col < 20 && row < 16;
+            EXPECT_EQ(d.frame, inside ? CodeOf(col, row) : 0) << col << "," << row;
+        }
+    }
+}
+
+TEST_F(DrawingTest, StatusMarkersAtTheStartOfALevelWithThreeBottleSpots) {
+    rig.game->level.moneyBar = 0;
+    rig.game->level.bottleBar = 318; // 3 spots × 106
+    rig.game->settings.lifeCharge = 32;
+    rig.game->settings.teleportCharge = 48;
+    rig.device.ClearBuffer(0);
+    rig.game->DrawStatus();
+    EXPECT_EQ(rig.device.pendingDraws(),
+              (std::vector<SpriteDraw>{
+                  {8, 0, 0, 16}, {5, 0, 0, 0}, {7, 0, 32, 16}, {6, 0, 48, 32}, {9, 0, 2, 48}}));
+}
+
+TEST_F(DrawingTest, EnemiesAreDrawnOnlyWhilePartlyOnTheScreen) {
+    rig.game->hero.pixelX = 0;
+    rig.game->hero.pixelY = 0;
+    struct Case {
+        int16_t x, y;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {-63, 0, true}, {-64, 0, false}, {639, 479, true}, {640, 0, false}, {0, -64, false}};
+    for (const Case& c : cases) {
+        rig.game->enemies.assign(1, Actor{});
+        rig.game->AddEnemy(0, 0, 3);
+        rig.game->enemies[1].pixelX = c.x;
+        rig.game->enemies[1].pixelY = c.y;
+        rig.device.ClearBuffer(0);
+        rig.game->DrawEnemies();
+        if (c.drawn)
+            EXPECT_EQ(rig.device.pendingDraws(), (std::vector<SpriteDraw>{{3, 72, c.x, c.y}}));
+        else
+            EXPECT_TRUE(rig.device.pendingDraws().empty()) << c.x << "," << c.y;
+    }
+}
+
+} // namespace
+} // namespace kelmot::testing
