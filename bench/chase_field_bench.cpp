@@ -70,8 +70,9 @@ Grid MakeOpen(int width, int height) {
 }
 
 // A breadth-first search as one writes it without thinking about the field's rules:
-// distances reset each run, a vector as the queue, bounds tested per neighbour, and
-// cells at distance depth + 2 left unexpanded so it reaches what the field reaches.
+// distances reset each run, a reused vector of (x, y) as the queue, bounds tested per
+// neighbour, and cells at distance depth + 2 left unexpanded so that it reaches what the
+// field reaches.
 class PlainSearch {
 public:
     explicit PlainSearch(const Grid& g) : g_(g), dist_(g.free.size()), queue_(g.free.size()) {}
@@ -83,19 +84,16 @@ public:
         const int h = g_.height;
         size_t head = 0;
         size_t tail = 0;
-        const int start = g_.heroY * w + g_.heroX;
-        dist_[start] = 0;
-        queue_[tail++] = start;
+        dist_[static_cast<size_t>(g_.heroY) * w + g_.heroX] = 0;
+        queue_[tail++] = {g_.heroX, g_.heroY};
         static constexpr int dx[4] = {-1, 1, 0, 0};
         static constexpr int dy[4] = {0, 0, -1, 1};
         while (head < tail) {
-            const int c = queue_[head++];
-            const int d = dist_[c];
+            const auto [x, y] = queue_[head++];
+            const int d = dist_[static_cast<size_t>(y) * w + x];
             if (d > depth + 1) {
                 break;
             }
-            const int x = c % w;
-            const int y = c / w;
             for (int k = 0; k < 4; ++k) {
                 const int nx = x + dx[k];
                 const int ny = y + dy[k];
@@ -105,7 +103,7 @@ public:
                 const int n = ny * w + nx;
                 if (g_.free[n] && dist_[n] < 0) {
                     dist_[n] = d + 1;
-                    queue_[tail++] = n;
+                    queue_[tail++] = {nx, ny};
                 }
             }
         }
@@ -115,7 +113,7 @@ public:
 private:
     const Grid& g_;
     std::vector<int> dist_;
-    std::vector<int> queue_;
+    std::vector<std::pair<int, int>> queue_;
 };
 
 // The flood as first described: a floating copy of the base per rebuild and a new
