@@ -11,8 +11,11 @@ namespace kelmot::art {
 
 namespace {
 
-// Cell picture of a code as the editor shows it: tiles as in the game, actors on floor.
+// Cell picture of a code as the editor shows it: tiles as in the game, actors on floor,
+// floor for codes no map of the editor holds.
 QImage EditorCell(int code) {
+    if (code > TileSecret)
+        return TileImage(TileFloor);
     QImage img = TileImage(code >= TileHeroStart && code <= TileSecret ? TileFloor : code);
     if (code >= TileHeroStart && code <= TileSecret) {
         static constexpr int kKinds[] = {0, 1, 3, 4};
