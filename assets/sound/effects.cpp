@@ -36,12 +36,13 @@ void AddBubble(Mono& out, double start, double hz, double length, double amplitu
 void AddGlassHit(Mono& out, double start, double amplitude, double detune) {
     constexpr std::array<double, 5> kModes = {1510.0, 3390.0, 5720.0, 8260.0, 10950.0};
     constexpr std::array<double, 5> kLevels = {1.0, 0.7, 0.42, 0.22, 0.1};
-    constexpr std::array<double, 5> kTaus = {0.2, 0.13, 0.075, 0.045, 0.03};
+    constexpr std::array<double, 5> kTaus = {0.13, 0.09, 0.06, 0.04, 0.025};
     const std::size_t first = SecondsToSamples(start);
-    const std::size_t count = SecondsToSamples(0.6);
     for (std::size_t m = 0; m < kModes.size(); ++m) {
         Oscillator osc;
         const double hz = kModes[m] * detune;
+        // Long enough for the mode to fade far below hearing.
+        const std::size_t count = SecondsToSamples(8.0 * kTaus[m]);
         for (std::size_t i = 0; i < count && first + i < out.size(); ++i) {
             const double t = TimeOf(i);
             const double env = (1.0 - std::exp(-t / 0.0004)) * Decay(t, kTaus[m]);
@@ -97,24 +98,27 @@ Mono RenderFlush() {
         Oscillator clunk;
         for (std::size_t i = 0; i < SecondsToSamples(0.12); ++i) {
             const double t = TimeOf(i);
-            out[i] += 1.6 * click.Process(rng.Bipolar()) * Decay(t, 0.005);
-            out[i] += 0.35 * clunk.Sine(165.0 * (1.0 - 0.2 * t)) * Decay(t - 0.002, 0.03) *
-                      std::min(1.0, t / 0.002);
+            out[i] += 0.8 * click.Process(rng.Bipolar()) * Decay(t, 0.005);
+            out[i] +=
+                0.2 * clunk.Sine(165.0 * (1.0 - 0.2 * t)) * Decay(t - 0.002, 0.03) * std::min(1.0, t / 0.002);
         }
     }
     // The rushing water: a swirling band of noise that slowly sinks, over a low rumble.
     {
-        Biquad swirl, hiss(Kind::HighPass, 3000.0, 0.7), rumble(Kind::LowPass, 380.0, 0.8);
+        Biquad swirl, hiss(Kind::HighPass, 2500.0, 0.7), rumble(Kind::LowPass, 380.0, 0.8);
+        OnePole tame(7500.0);
+        double whirl = 0.0;
         for (std::size_t i = 0; i < out.size(); ++i) {
             const double t = TimeOf(i);
             const double env = SmoothStep(0.05, 0.35, t) * (1.0 - SmoothStep(1.35, 2.3, t));
             if (i % 32 == 0) {
-                const double whirl = std::sin(kTwoPi * (2.6 * t + 0.9 * t * t));
-                swirl.Set(Kind::BandPass, 1500.0 * std::pow(0.42, t / 2.0) * (1.0 + 0.3 * whirl), 2.2);
+                whirl = std::sin(kTwoPi * (2.6 * t + 0.9 * t * t));
+                swirl.Set(Kind::BandPass, 1500.0 * std::pow(0.42, t / 2.0) * (1.0 + 0.3 * whirl), 1.6);
             }
             const double noise = rng.Bipolar();
-            const double water = 0.9 * swirl.Process(noise) + 0.05 * hiss.Process(noise) * (1.0 - t / 2.4) +
-                                 0.55 * rumble.Process(noise);
+            const double spray =
+                tame.Process(hiss.Process(noise)) * (0.75 + 0.25 * whirl) * (1.0 - 0.5 * t / 2.4);
+            const double water = 0.9 * swirl.Process(noise) + 0.3 * spray + 0.55 * rumble.Process(noise);
             out[i] += 0.55 * env * water;
         }
     }
@@ -135,8 +139,8 @@ Mono RenderTeleport() {
     double carrier = 0.0, modulator = 0.0, fifth = 0.0;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = TimeOf(i);
-        const double hz = 200.0 * std::pow(2.0, 4.2 * SmoothStep(0.0, 0.75, t));
-        const double index = 2.8 * (1.0 - SmoothStep(0.0, 1.0, t)) + 0.4;
+        const double hz = 200.0 * std::pow(2.0, 3.4 * SmoothStep(0.0, 0.75, t));
+        const double index = 2.6 * (1.0 - SmoothStep(0.0, 0.7, t)) + 0.5;
         carrier += hz / kSampleRate;
         modulator += hz * 1.5 / kSampleRate;
         fifth += hz * 1.498 / kSampleRate;
@@ -176,8 +180,10 @@ Mono RenderPickUp() {
     const double step = 0.07;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = TimeOf(i);
-        const double hz = t < step ? MidiToHz(83) : MidiToHz(88); // B5, then E6
-        const double env = std::min(1.0, t / 0.003) * (t < step ? 0.85 : Decay(t - step, 0.11));
+        // B5, then a quick slide up to E6.
+        const double hz = MidiToHz(83.0 + 5.0 * SmoothStep(step - 0.002, step, t));
+        const double env = std::min(1.0, t / 0.003) *
+                           (t < step ? 0.8 + 0.2 * SmoothStep(step - 0.003, step, t) : Decay(t - step, 0.11));
         const double tone = 0.45 * soften.Process(square.Pulse(hz, 0.5)) + 0.45 * sine.Sine(hz) +
                             0.12 * octave.Sine(2.0 * hz);
         out[i] = env * tone;
@@ -199,10 +205,10 @@ Mono RenderScrape() {
         const double rate = 34.0 + 22.0 * std::sin(kPi * next / 0.75);
         next += (1.0 / rate) * rng.Range(0.75, 1.25);
     }
-    std::array<Biquad, 3> wood = {Biquad(Kind::BandPass, 310.0, 6.0), Biquad(Kind::BandPass, 820.0, 7.0),
-                                  Biquad(Kind::BandPass, 1950.0, 4.0)};
-    constexpr std::array<double, 3> kWoodGain = {1.6, 1.0, 0.55};
-    Biquad grit(Kind::BandPass, 2600.0, 0.8);
+    std::array<Biquad, 3> wood = {Biquad(Kind::BandPass, 240.0, 5.0), Biquad(Kind::BandPass, 610.0, 6.0),
+                                  Biquad(Kind::BandPass, 1450.0, 4.0)};
+    constexpr std::array<double, 3> kWoodGain = {2.2, 1.3, 0.6};
+    Biquad grit(Kind::BandPass, 1300.0, 0.9), soften(Kind::LowPass, 3500.0, 0.7);
     double chatter = 0.0;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = TimeOf(i);
@@ -214,7 +220,7 @@ Mono RenderScrape() {
         }
         const double friction = grit.Process(rng.Bipolar()) * (0.25 + chatter);
         const double env = SmoothStep(0.0, 0.05, t) * (1.0 - SmoothStep(0.58, 0.74, t));
-        out[i] = env * (body + 0.45 * friction);
+        out[i] = env * soften.Process(body + 0.22 * friction);
     }
     return out;
 }
@@ -227,7 +233,7 @@ Mono RenderRefusal() {
 }
 
 Mono RenderBottle() {
-    Mono out(SecondsToSamples(0.7));
+    Mono out(SecondsToSamples(0.8));
     Rng rng(0xB077u);
     // The base meets the floor: a soft low thud with a short tick of grit.
     Oscillator thud;
@@ -264,7 +270,7 @@ Mono RenderTriumph() {
         const double t = TimeOf(i - first);
         out[i] +=
             0.45 * drum.Sine(98.0 * (1.0 + 0.4 * Decay(t, 0.03))) * Decay(t, 0.25) * std::min(1.0, t / 0.002);
-        out[i] += 0.16 * shimmer.Process(rng.Bipolar()) * Decay(t, 0.45);
+        out[i] += 0.07 * shimmer.Process(rng.Bipolar()) * Decay(t, 0.4);
     }
     return out;
 }

@@ -1,5 +1,6 @@
 // The cry of the caught hero, made like a tiny formant speech synthesiser: the harmonics of a
-// gliding voice pitch are weighted by the resonances of an open vocal tract saying "ah".
+// gliding voice pitch are weighted by the resonances (formants) of an open vocal tract saying
+// "ah", each formant with a level of its own as in a parallel formant synthesiser.
 #include "assets/sound/effects.h"
 
 #include <array>
@@ -12,13 +13,13 @@ namespace {
 struct Formant {
     double hz;
     double bandwidth;
+    double level;
 };
 
-// Gain of a two-pole resonance at `hz`, 1 at 0 Hz.
-double ResonanceGain(const Formant& formant, double hz) {
-    const double f2 = formant.hz * formant.hz;
-    const double diff = f2 - hz * hz;
-    return f2 / std::sqrt(diff * diff + formant.bandwidth * formant.bandwidth * hz * hz);
+// Gain of one formant at `hz`: its level at the centre, half power one half-bandwidth away.
+double FormantGain(const Formant& formant, double hz) {
+    const double off = (hz - formant.hz) / (0.5 * formant.bandwidth);
+    return formant.level / std::sqrt(1.0 + off * off);
 }
 
 double SmoothStep(double a, double b, double t) {
@@ -26,8 +27,8 @@ double SmoothStep(double a, double b, double t) {
     return x * x * (3.0 - 2.0 * x);
 }
 
-constexpr int kMaxHarmonics = 64;
-constexpr double kVoiceTop = 6500.0;
+constexpr int kMaxHarmonics = 80;
+constexpr double kVoiceTop = 5000.0;
 
 } // namespace
 
@@ -50,18 +51,20 @@ Mono RenderCaught() {
         if (i % 32 == 0) {
             // The mouth opens during the first tenth of a second and relaxes at the end.
             const double open = SmoothStep(0.0, 0.08, t) * (1.0 - 0.35 * SmoothStep(0.3, 0.58, t));
-            tract = {{{480.0 + 350.0 * open, 80.0},
-                      {1000.0 + 230.0 * open, 100.0},
-                      {2550.0, 150.0},
-                      {3400.0, 220.0},
-                      {4300.0, 300.0}}};
+            tract = {{{480.0 + 350.0 * open, 90.0, 1.0},
+                      {1000.0 + 230.0 * open, 110.0, 0.7},
+                      {2600.0, 160.0, 0.22},
+                      {3400.0, 250.0, 0.12},
+                      {4400.0, 320.0, 0.05}}};
             for (int k = 1; k <= kMaxHarmonics; ++k) {
                 const double hz = k * f0;
-                double gain = hz < kVoiceTop ? 1.0 / k : 0.0;
+                double gain = 0.004;
                 for (const Formant& formant : tract) {
-                    gain *= ResonanceGain(formant, hz);
+                    gain += FormantGain(formant, hz);
                 }
-                weights[static_cast<std::size_t>(k)] = gain;
+                // Above the last formant the voice fades out smoothly.
+                const double taper = 1.0 / (1.0 + std::pow(hz / kVoiceTop, 6.0));
+                weights[static_cast<std::size_t>(k)] = gain * taper * std::pow(k, -0.3);
             }
             for (std::size_t b = 0; b < breathFilters.size(); ++b) {
                 breathFilters[b].Set(Biquad::Kind::BandPass, tract[b].hz, tract[b].hz / tract[b].bandwidth);
@@ -77,8 +80,8 @@ Mono RenderCaught() {
             breath += filter.Process(noise);
         }
         const double voicing = SmoothStep(0.012, 0.045, t) * (1.0 - SmoothStep(0.33, 0.59, t));
-        const double aspiration = 0.9 * std::exp(-t / 0.03) * std::min(1.0, t / 0.006) + 0.08 * voicing;
-        out[i] = 0.01 * voicing * voiced + aspiration * breath;
+        const double aspiration = 0.5 * std::exp(-t / 0.025) * std::min(1.0, t / 0.006) + 0.015 * voicing;
+        out[i] = 0.15 * voicing * voiced + aspiration * breath;
     }
     return out;
 }

@@ -9,7 +9,7 @@ namespace kelmot::sound {
 
 // Renders exactly score.Steps() sixteenths. Everything still sounding at the end (releases,
 // echoes, the reverb) is folded back onto the start, so the last frame flows into the first
-// when the tune is played over and over. The loudest sample of either channel is 1.
+// when the tune is played over and over. The level is the mix's own; the forge scales it.
 Stereo RenderMusic(const Score& score);
 
 // Music levels written by the forge, by file name: the menu calls them loud, normal and quiet.

@@ -46,7 +46,7 @@ Mono Kick(double velocity, Rng& rng) {
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = TimeOf(i);
         const double hz = 47.0 + 125.0 * std::exp(-t / 0.032);
-        const double thump = body.Sine(hz) * Decay(t, 0.3) * std::min(1.0, t / 0.001);
+        const double thump = body.Sine(hz) * Decay(t, 0.19) * std::min(1.0, t / 0.001);
         const double tap = click.Process(rng.Bipolar()) * Decay(t, 0.003);
         out[i] = velocity * (std::tanh(1.6 * thump) / std::tanh(1.6) + 0.4 * tap);
     }
@@ -61,9 +61,9 @@ Mono Snare(double velocity, Rng& rng) {
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = TimeOf(i);
         const double drop = 1.0 + 0.3 * std::exp(-t / 0.01);
-        const double body = (0.7 * low.Sine(185.0 * drop) + 0.35 * high.Sine(330.0 * drop)) * Decay(t, 0.055);
+        const double body = (0.9 * low.Sine(185.0 * drop) + 0.45 * high.Sine(330.0 * drop)) * Decay(t, 0.06);
         const double noise = rng.Bipolar();
-        const double wires = (0.8 * rattle.Process(noise) + 0.6 * crack.Process(noise)) * Decay(t, 0.11);
+        const double wires = (0.8 * rattle.Process(noise) + 0.35 * crack.Process(noise)) * Decay(t, 0.1);
         out[i] = velocity * std::min(1.0, t / 0.0008) * (body + wires);
     }
     FadeEdges(out, 0.0, 0.05);

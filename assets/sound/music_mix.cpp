@@ -173,23 +173,49 @@ private:
 Placement DrumPlacement(Drum drum) {
     switch (drum) {
     case Drum::Kick:
-        return {0.95, 0.0, 0.03, 0.0, false};
+        return {0.55, 0.0, 0.03, 0.0, false};
     case Drum::Snare:
-        return {0.5, 0.05, 0.28, 0.0, false};
+        return {0.42, 0.05, 0.22, 0.0, false};
     case Drum::ClosedHat:
-        return {0.2, 0.35, 0.04, 0.0, false};
+        return {0.45, 0.35, 0.04, 0.0, false};
     case Drum::OpenHat:
-        return {0.17, 0.35, 0.1, 0.0, false};
+        return {0.3, 0.35, 0.1, 0.0, false};
     case Drum::Crash:
-        return {0.25, -0.3, 0.2, 0.0, false};
+        return {0.35, -0.3, 0.2, 0.0, false};
     case Drum::TomHigh:
-        return {0.5, -0.35, 0.2, 0.0, false};
+        return {0.33, -0.35, 0.2, 0.0, false};
     case Drum::TomMid:
-        return {0.5, 0.0, 0.2, 0.0, false};
+        return {0.33, 0.0, 0.2, 0.0, false};
     case Drum::TomLow:
-        return {0.55, 0.35, 0.2, 0.0, false};
+        return {0.36, 0.35, 0.2, 0.0, false};
     }
     return {};
+}
+
+// Brings the mix to a working level and rounds off the few drum peaks that stick out, the
+// same gain on both sides so the picture does not shift. Sample by sample, so the loop
+// stays seamless.
+void Glue(Stereo& mix) {
+    double energy = 0.0;
+    for (std::size_t i = 0; i < mix.Frames(); ++i) {
+        energy += mix.left[i] * mix.left[i] + mix.right[i] * mix.right[i];
+    }
+    const double rms =
+        std::sqrt(energy / (2.0 * static_cast<double>(std::max<std::size_t>(1, mix.Frames()))));
+    if (rms <= 0.0) {
+        return;
+    }
+    constexpr double kWorkingRms = 0.2;
+    constexpr double kKnee = 0.5;
+    constexpr double kRoom = 1.0 - kKnee;
+    const double gain = kWorkingRms / rms;
+    for (std::size_t i = 0; i < mix.Frames(); ++i) {
+        const double size = gain * std::max(std::abs(mix.left[i]), std::abs(mix.right[i]));
+        const double bent = size <= kKnee ? size : kKnee + kRoom * std::tanh((size - kKnee) / kRoom);
+        const double scale = size > 0.0 ? gain * bent / size : gain;
+        mix.left[i] *= scale;
+        mix.right[i] *= scale;
+    }
 }
 
 } // namespace
@@ -205,21 +231,21 @@ Stereo RenderMusic(const Score& score) {
         mixer.Add(PlayLead(note, false), note.step, {0.3, 0.0, 0.16, 0.22, false});
     }
     for (const Note& note : score.harmony) {
-        mixer.Add(PlayLead(note, true), note.step, {0.17, 0.35, 0.2, 0.08, false});
+        mixer.Add(PlayLead(note, true), note.step, {0.3, 0.35, 0.2, 0.08, false});
     }
     for (std::size_t i = 0; i < score.stabs.size(); ++i) {
         const Note& note = score.stabs[i];
         const double pan = 0.4 * (static_cast<double>(i % 3) - 1.0);
-        mixer.Add(PlayStab(note, 8.0), note.step, {0.11, pan, 0.15, 0.0, true});
+        mixer.Add(PlayStab(note, 8.0), note.step, {0.35, pan, 0.15, 0.0, true});
     }
     for (std::size_t i = 0; i < score.pad.size(); ++i) {
         const Note& note = score.pad[i];
         const double phase = 0.17 * static_cast<double>(i % 5);
-        mixer.Add(PlayPad(note, -6.0, phase), note.step, {0.085, -0.65, 0.3, 0.0, true});
-        mixer.Add(PlayPad(note, 6.0, phase + 0.3), note.step, {0.085, 0.65, 0.3, 0.0, true});
+        mixer.Add(PlayPad(note, -6.0, phase), note.step, {0.1, -0.65, 0.3, 0.0, true});
+        mixer.Add(PlayPad(note, 6.0, phase + 0.3), note.step, {0.1, 0.65, 0.3, 0.0, true});
     }
     for (const Note& note : score.arpeggio) {
-        mixer.Add(PlayArpeggio(note), note.step, {0.1, -0.45, 0.1, 0.3, true});
+        mixer.Add(PlayArpeggio(note), note.step, {0.15, -0.45, 0.1, 0.3, true});
     }
     for (std::size_t i = 0; i < score.drums.size(); ++i) {
         const DrumHit& hit = score.drums[i];
@@ -227,13 +253,7 @@ Stereo RenderMusic(const Score& score) {
     }
 
     Stereo loop = mixer.Finish(loopFrames);
-    const double peak = std::max(Peak(loop.left), Peak(loop.right));
-    if (peak > 0.0) {
-        for (std::size_t i = 0; i < loop.Frames(); ++i) {
-            loop.left[i] /= peak;
-            loop.right[i] /= peak;
-        }
-    }
+    Glue(loop);
     return loop;
 }
 
