@@ -66,7 +66,7 @@ TEST(AnimationTest, EveryTurnShowsItsFramesThenResumesTheWalk) {
         {2, 1, {102, 103, 104, 105, 106, 107, 6}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.facing << " -> " << c.dir);
+        SCOPED_TRACE(::testing::Message() << c.facing << " -> " << c.dir);
         EXPECT_EQ(TurnFrames(c.facing, c.dir), c.frames);
     }
 }

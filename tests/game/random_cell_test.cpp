@@ -91,7 +91,7 @@ TEST(RandomFreeCellTest, SmallMapsGiveACellOnTheMap) {
     const std::pair<int, int> sizes[] = {{1, 1}, {5, 3}, {8, 20}, {16, 16}, {40, 9}};
     SeededRandom rng(3);
     for (const auto& [w, h] : sizes) {
-        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        SCOPED_TRACE(::testing::Message() << w << "x" << h);
         Map map(w, h, 1);
         const int fx = w - 1;
         const int fy = h / 2;
