@@ -28,8 +28,14 @@ bool SdlScreen::EnsureWindow() {
         videoReady_ = true;
     }
     if (!window_) {
-        window_ = SDL_CreateWindow("Kelmot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kLogicalWidth,
-                                   kLogicalHeight, SDL_WINDOW_HIDDEN);
+        // Created with the desktop's size and made full screen before it is shown: without a
+        // window manager (a bare X server) nobody would resize it later.
+        SDL_Rect bounds{0, 0, kLogicalWidth, kLogicalHeight};
+        SDL_GetDisplayBounds(0, &bounds);
+        window_ = SDL_CreateWindow("Kelmot", bounds.x, bounds.y, bounds.w, bounds.h,
+                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
+        if (window_)
+            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
         if (!window_)
             return false;
     }
@@ -51,8 +57,8 @@ uint32_t SdlScreen::WindowId() const {
 void SdlScreen::ShowFullscreen() {
     if (!window_)
         return;
-    SDL_ShowWindow(window_);
-    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN))
+        SDL_ShowWindow(window_);
     SDL_RaiseWindow(window_);
 }
 
@@ -61,9 +67,15 @@ void SdlScreen::ToggleFullscreen() {
         return;
     if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) {
         SDL_SetWindowFullscreen(window_, 0);
+        SDL_SetWindowBordered(window_, SDL_TRUE);
         SDL_SetWindowSize(window_, kLogicalWidth, kLogicalHeight);
         SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     } else {
+        SDL_Rect bounds{0, 0, kLogicalWidth, kLogicalHeight};
+        SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &bounds);
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
         SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
 }

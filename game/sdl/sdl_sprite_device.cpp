@@ -174,8 +174,8 @@ void SdlSpriteDevice::ClearBuffer(double colour) {
 void SdlSpriteDevice::Flip() {
     if (graphicsOn_)
         SDL_RenderPresent(screen_.renderer());
-    // A steady 60 Hz schedule: wait for the next tick; after a long stall start afresh
-    // rather than hurry to catch up.
+    // A steady 60 Hz schedule: wait for the next tick. A frame late by less than a tick is
+    // caught up; after a longer stall the schedule starts afresh rather than hurry.
     using namespace std::chrono;
     if (!paced_) {
         screen_.HandleEvents();
@@ -184,7 +184,7 @@ void SdlSpriteDevice::Flip() {
     const auto period = duration_cast<steady_clock::duration>(duration<double>(1.0 / kFrameRate));
     const auto now = steady_clock::now();
     nextTick_ += period;
-    if (now - nextTick_ > 4 * period)
+    if (now > nextTick_ + period)
         nextTick_ = now + period;
     std::this_thread::sleep_until(nextTick_);
     screen_.HandleEvents();
