@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -17,6 +18,9 @@ namespace {
 class SdlSpriteDeviceTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        // No display and no sound card needed: SDL's dummy drivers.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
         folder_ = new TempDir;
         ASSERT_TRUE(WriteTestSheet((folder_->path() / "AllesX.ZQB").string(), false));
         ASSERT_TRUE(WriteTestSheet((folder_->path() / "Alles8X.ZQB").string(), true));
