@@ -209,18 +209,16 @@ void Sofa(QPainter& p, const QRectF& r, const QColor& c, qreal angleDeg) {
     p.restore();
 }
 
-void Door(QPainter& p, const RoomGeometry& g) {
-    // The doorway: a threshold and a door leaf folded back against the wall.
-    p.save();
+void Threshold(QPainter& p, const RoomGeometry& g) {
     ShadedRect(p, QRectF(g.door.left() - 1, g.door.top() + 2, g.door.width() + 2, g.door.height() - 4),
                QColor(150, 140, 130), 1, 12);
-    const qreal wallTop = g.door.top();
-    const QRectF leaf(g.door.left() - 2, wallTop - 30, 5, 30);
-    ShadedRect(p, leaf, pal::wood, 1, 20);
-    p.setPen(QPen(QColor(43, 34, 51, 110), 1, Qt::DashLine));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(g.door.left() - 30, wallTop - 30, 60, 60), 0, 90 * 16);
-    p.restore();
+}
+
+void SlidingDoor(QPainter& p, const RoomGeometry& g) {
+    // The door leaf stands slid aside along the wall, a handle at its free end.
+    const QRectF leaf(g.door.left() - 24, g.door.center().y() - 3.5, 28, 7);
+    ShadedRect(p, leaf, pal::wood, 1.5, 20);
+    ShadedEllipse(p, QRectF(leaf.right() - 6, leaf.center().y() - 2, 4, 4), pal::gold, 20);
 }
 
 void RoomWalls(QPainter& p, const RoomGeometry& g) {
@@ -303,14 +301,14 @@ void KitchenRoom(QPainter& p, const RoomGeometry&) {
     ShadedRect(p, QRectF(12, 56, 36, 52), pal::porcelain, 3, 10);
     ShadedRect(p, QRectF(40, 66, 4, 16), pal::metal, 1, 20);
     // A round table with two chairs and mugs.
-    PaintOfficeChair(p, QPointF(96, 100), 0, QColor(240, 140, 60), 0.7);
-    PaintOfficeChair(p, QPointF(96, 166), 180, QColor(240, 140, 60), 0.7);
+    PaintOfficeChair(p, QPointF(66, 112), -90, QColor(240, 140, 60), 0.7);
+    PaintOfficeChair(p, QPointF(138, 112), 90, QColor(240, 140, 60), 0.7);
     QPainterPath top;
-    top.addEllipse(QRectF(68, 106, 56, 54));
+    top.addEllipse(QRectF(74, 86, 56, 54));
     CastShadow(p, top, QPointF(3, 4));
-    ShadedEllipse(p, QRectF(68, 106, 56, 54), pal::wood.lighter(115), 18);
-    ShadedEllipse(p, QRectF(80, 124, 10, 10), pal::white, 10);
-    ShadedEllipse(p, QRectF(102, 130, 10, 10), QColor(60, 140, 220), 10);
+    ShadedEllipse(p, QRectF(74, 86, 56, 54), pal::wood.lighter(115), 18);
+    ShadedEllipse(p, QRectF(86, 104, 10, 10), pal::white, 10);
+    ShadedEllipse(p, QRectF(108, 110, 10, 10), QColor(60, 140, 220), 10);
     // Rubbish bin and a plant by the door.
     ShadedEllipse(p, QRectF(18, 206, 24, 24), pal::metal, 25);
     PaintPlant(p, QPointF(158, 216), 18);
@@ -476,11 +474,6 @@ void LoungeRoom(QPainter& p, const RoomGeometry&) {
     PaintPlant(p, QPointF(158, 150), 16);
 }
 
-struct RoomLook {
-    void (*floor)(QPainter&, const QRectF&);
-    void (*furnish)(QPainter&, const RoomGeometry&);
-};
-
 void PaintRoom(QPainter& p, int room) {
     const RoomGeometry g = Geometry(room);
     const QRectF all(0, 0, g.w, g.h);
@@ -546,8 +539,9 @@ void PaintRoom(QPainter& p, int room) {
         break;
     }
     p.restore();
-    Door(p, g);
+    Threshold(p, g);
     RoomWalls(p, g);
+    SlidingDoor(p, g);
 }
 
 } // namespace
