@@ -40,7 +40,7 @@ QImage KeyedSprite(const QImage& argb) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < src.width(); ++x) {
             const int a = qAlpha(in[x]);
-            if (a < 96) {
+            if (a < 40) {
                 line[x] = kKeyRgb;
                 continue;
             }

@@ -43,9 +43,10 @@ QRect SpriteFrameRect(int sprite, int frame);
 // Actor kind (0 hero, 1 boss, 3 guard, 4 agent) of sprites 0..4, or -1 for the tile sprite.
 int ActorKindOfSprite(int sprite);
 
-// One actor frame, marker or strip made opaque for the sheet: pixels that are mostly
-// transparent become the key colour, the others are laid over the floor colour so their
-// soft edges look right on the map. No opaque pixel keeps a colour taken for the key.
+// One actor frame, marker or strip made opaque for the sheet: nearly transparent pixels
+// become the key colour, the others are laid over the floor colour, so soft edges, cast
+// shadows and fading frames look right where actors walk: on the office floor. No opaque
+// pixel keeps a colour taken for the key.
 QImage KeyedSprite(const QImage& argb);
 
 // The truecolour sheet (RGB888), key colour wherever nothing is painted.
