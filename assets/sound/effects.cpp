@@ -126,7 +126,9 @@ Mono RenderFlush() {
     for (int k = 0; k < 34; ++k) {
         const double when = 0.35 + 1.75 * std::pow(rng.Uniform(), 0.6);
         const double hz = rng.Range(260.0, 720.0) * (1.0 - 0.25 * when / 2.1);
-        AddBubble(out, when, hz, rng.Range(0.025, 0.07), rng.Range(0.05, 0.14));
+        // One draw a statement: the order of arguments is up to the compiler.
+        const double length = rng.Range(0.025, 0.07);
+        AddBubble(out, when, hz, length, rng.Range(0.05, 0.14));
     }
     AddBubble(out, 1.78, 170.0, 0.13, 0.32);
     AddBubble(out, 1.98, 210.0, 0.11, 0.24);
