@@ -105,24 +105,25 @@ unsigned JoinBit(Side s) {
     }
 }
 
-// Pixel i (0..63) of the outermost line of a tile on one side.
-QRgb EdgePixel(const QImage& tile, Side side, int i) {
+// Pixel i (0..63) of the line `depth` pixels in from a tile's edge on one side.
+QRgb EdgePixel(const QImage& tile, Side side, int i, int depth = 0) {
     switch (side) {
     case West:
-        return tile.pixel(0, i);
+        return tile.pixel(depth, i);
     case East:
-        return tile.pixel(63, i);
+        return tile.pixel(63 - depth, i);
     case North:
-        return tile.pixel(i, 0);
+        return tile.pixel(i, depth);
     default:
-        return tile.pixel(i, 63);
+        return tile.pixel(i, 63 - depth);
     }
 }
 
 TEST(ArtWalls, JoiningPiecesMeetWithoutASeam) {
     // Every piece that joins east (south) beside every piece that joins west (north): across the
-    // wall band (outline to outline) the last line of one and the first line of the other must
-    // match. The floor beside the band may differ: its grout line runs along the west edge.
+    // wall band (outline to outline) the last four lines of one and the first four lines of the
+    // other must all look alike, so the wall runs on over the edge with no line or step in it.
+    // The floor beside the band may differ: its grout line runs along the west edge.
     QImage tiles[23];
     for (int code = 1; code <= TileWallLast; ++code)
         tiles[code] = TileImage(code);
@@ -133,9 +134,13 @@ TEST(ArtWalls, JoiningPiecesMeetWithoutASeam) {
                 if (!(WallJoins(a) & JoinBit(out)) || !(WallJoins(b) & JoinBit(in)))
                     continue;
                 int worst = 0;
-                for (int i = 16; i <= 47; ++i)
-                    worst =
-                        std::max(worst, ChannelDiff(EdgePixel(tiles[a], out, i), EdgePixel(tiles[b], in, i)));
+                for (int i = 16; i <= 47; ++i) {
+                    const QRgb inner = EdgePixel(tiles[a], out, i, 3);
+                    for (int depth = 0; depth < 4; ++depth) {
+                        worst = std::max(worst, ChannelDiff(EdgePixel(tiles[a], out, i, depth), inner));
+                        worst = std::max(worst, ChannelDiff(EdgePixel(tiles[b], in, i, depth), inner));
+                    }
+                }
                 EXPECT_LE(worst, 6) << "piece " << a << " meets piece " << b
                                     << (out == East ? " east" : " south");
                 // The middle of a joining edge is wall, not floor.
