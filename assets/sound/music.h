@@ -13,14 +13,16 @@ namespace kelmot::sound {
 Stereo RenderMusic(const Score& score);
 
 // Music levels written by the forge, by file name: the menu calls them loud, normal and quiet.
+// Even the loud one leaves headroom, so that effects played over it still stand out and the
+// sum rarely reaches full scale.
 struct MusicLevel {
     const char* fileName;
     double peak; // the loudest sample, as a fraction of full scale
 };
 inline constexpr MusicLevel kMusicLevels[] = {
-    {"music1.ZQW", 0.89},
-    {"music2.ZQW", 0.45},
-    {"music3.ZQW", 0.2},
+    {"music1.ZQW", 0.7},  // -3 dB
+    {"music2.ZQW", 0.35}, // -9 dB
+    {"music3.ZQW", 0.17}, // -15.4 dB
 };
 
 } // namespace kelmot::sound

@@ -173,7 +173,7 @@ private:
 Placement DrumPlacement(Drum drum) {
     switch (drum) {
     case Drum::Kick:
-        return {0.55, 0.0, 0.03, 0.0, false};
+        return {0.7, 0.0, 0.03, 0.0, false};
     case Drum::Snare:
         return {0.42, 0.05, 0.22, 0.0, false};
     case Drum::ClosedHat:
@@ -225,7 +225,7 @@ Stereo RenderMusic(const Score& score) {
     Mixer mixer(loopFrames + SecondsToSamples(kTailSeconds), KickDucking(score, loopFrames));
 
     for (const Note& note : score.bass) {
-        mixer.Add(PlayBass(note), note.step, {0.42, 0.0, 0.0, 0.0, false});
+        mixer.Add(PlayBass(note), note.step, {0.55, 0.0, 0.0, 0.0, false});
     }
     for (const Note& note : score.lead) {
         mixer.Add(PlayLead(note, false), note.step, {0.3, 0.0, 0.16, 0.22, false});
@@ -236,13 +236,13 @@ Stereo RenderMusic(const Score& score) {
     for (std::size_t i = 0; i < score.stabs.size(); ++i) {
         const Note& note = score.stabs[i];
         const double pan = 0.4 * (static_cast<double>(i % 3) - 1.0);
-        mixer.Add(PlayStab(note, 8.0), note.step, {0.35, pan, 0.15, 0.0, true});
+        mixer.Add(PlayStab(note, 8.0), note.step, {0.28, pan, 0.15, 0.0, true});
     }
     for (std::size_t i = 0; i < score.pad.size(); ++i) {
         const Note& note = score.pad[i];
         const double phase = 0.17 * static_cast<double>(i % 5);
-        mixer.Add(PlayPad(note, -6.0, phase), note.step, {0.1, -0.65, 0.3, 0.0, true});
-        mixer.Add(PlayPad(note, 6.0, phase + 0.3), note.step, {0.1, 0.65, 0.3, 0.0, true});
+        mixer.Add(PlayPad(note, -6.0, phase), note.step, {0.09, -0.65, 0.3, 0.0, true});
+        mixer.Add(PlayPad(note, 6.0, phase + 0.3), note.step, {0.09, 0.65, 0.3, 0.0, true});
     }
     for (const Note& note : score.arpeggio) {
         mixer.Add(PlayArpeggio(note), note.step, {0.15, -0.45, 0.1, 0.3, true});
