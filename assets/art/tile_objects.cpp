@@ -451,7 +451,7 @@ void PaintBottle(QPainter& p, QPointF base, qreal height) {
 void PaintFurniture(QPainter& p, int code) {
     switch (code) {
     case TileChair:
-        PaintOfficeChair(p, QPointF(32, 32), 0, pal::fabricBlue, 1.25);
+        PaintOfficeChair(p, QPointF(32, 33), 0, pal::fabricBlue, 1.1);
         break;
     case TileTable:
         PaintTable(p);
