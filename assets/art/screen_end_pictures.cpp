@@ -1,0 +1,167 @@
+// The pictures at the end of a game: a finished level, the finished game, and capture.
+#include "assets/art/screen_painter.h"
+#include "assets/art/screen_parts.h"
+#include "assets/art/screen_pictures.h"
+#include "assets/art/style.h"
+
+#include <QLinearGradient>
+#include <cmath>
+#include <numbers>
+
+namespace kelmot::art::screens {
+
+namespace {
+
+// The score text lies on the right from this column: keep it one light, flat colour.
+constexpr int kScoreStripLeft = 460;
+
+double HeadingTowards(QPointF from, QPointF to) {
+    const QPointF d = to - from;
+    return std::atan2(d.x(), -d.y()) * 180.0 / std::numbers::pi;
+}
+
+FigurePose Pose(FigureKind kind, double heading) {
+    FigurePose pose;
+    pose.kind = kind;
+    pose.heading = heading;
+    return pose;
+}
+
+QImage NewScreen() {
+    QImage image(kScreenWidth, kScreenHeight, QImage::Format_RGB32);
+    image.fill(pal::floorTile);
+    return image;
+}
+
+} // namespace
+
+QImage SuccessPicture() {
+    QImage image = NewScreen();
+    QPainter p(&image);
+    PrepareAntialiased(p);
+    const QRectF stage(0, 0, kScoreStripLeft, kScreenHeight);
+    p.save();
+    p.setClipRect(stage);
+    const QImage scene = TileScene({
+        "########",
+        "#0...1..",
+        "#.......",
+        "#.......",
+        "#.O...O.",
+        "#.......",
+        "#...e...",
+        "########",
+    });
+    DrawScene(p, scene, QPointF(-30, -40), 64);
+    const QPointF hero(150, 372);
+    FigurePose pose = Pose(FigureKind::Hero, 135);
+    pose.armsUp = 1.0;
+    DrawCharacter(p, hero, 2.4, pose);
+    Confetti(p, stage, 90, 7);
+    OutlinedText(p, QRectF(0, 20, kScoreStripLeft, 60), QStringLiteral("Úroveň splněna!"), 36,
+                 QColor(255, 226, 90));
+    OutlinedText(p, QRectF(0, 420, kScoreStripLeft, 40), QStringLiteral("Každá místnost má svou lahev."), 20,
+                 QColor(240, 244, 255));
+    p.restore();
+
+    // The strip for the score: one flat light colour, set off by a dark rule.
+    p.fillRect(QRectF(kScoreStripLeft, 0, kScreenWidth - kScoreStripLeft, kScreenHeight),
+               QColor(246, 243, 232));
+    p.fillRect(QRectF(kScoreStripLeft - 4, 0, 4, kScreenHeight), pal::outline);
+    return image;
+}
+
+QImage FinalPicture() {
+    QImage image = NewScreen();
+    QPainter p(&image);
+    PrepareAntialiased(p);
+    const QImage scene = TileScene({
+        "###########",
+        "#6...4....#",
+        "#.........#",
+        "#..O..O...#",
+        "#.........#",
+        "#.........#",
+        "#.........#",
+        "#.........#",
+        "###########",
+    });
+    DrawScene(p, scene, QPointF(-24, -30), 64);
+    // A party in the dark: night blue over the building, fireworks above.
+    const QPointF hero(320, 300);
+    Spotlight(p, image.rect(), hero, 380, QColor(8, 10, 40, 215));
+    p.fillRect(QRectF(0, 0, kScreenWidth, 200), QColor(8, 10, 40, 110));
+    Firework(p, QPointF(110, 110), 70, QColor(255, 210, 60), 1);
+    Firework(p, QPointF(530, 90), 80, QColor(120, 230, 255), 2);
+    Firework(p, QPointF(560, 260), 50, QColor(255, 110, 140), 3);
+    Firework(p, QPointF(80, 300), 46, QColor(170, 255, 120), 4);
+
+    // Bottles in a ring round the winner, his old pursuers cheering with him.
+    for (int i = 0; i < 8; ++i) {
+        const double a = 2 * std::numbers::pi * i / 8 + 0.2;
+        const QPointF base = hero + QPointF(std::cos(a) * 120, std::sin(a) * 70 + 24);
+        DrawKelmotovka(p, base, 44, 2.0);
+    }
+    const QPointF boss(170, 400), guard(470, 400), agent(320, 440);
+    FigurePose cheer = Pose(FigureKind::Boss, HeadingTowards(boss, hero));
+    cheer.armsUp = 1.0;
+    DrawCharacter(p, boss, 1.4, cheer);
+    cheer.kind = FigureKind::Guard;
+    cheer.heading = HeadingTowards(guard, hero);
+    DrawCharacter(p, guard, 1.4, cheer);
+    cheer.kind = FigureKind::Agent;
+    cheer.heading = 0;
+    DrawCharacter(p, agent, 1.4, cheer);
+    FigurePose pose = Pose(FigureKind::Hero, 180);
+    pose.armsUp = 1.0;
+    DrawCharacter(p, hero, 2.6, pose);
+    Confetti(p, image.rect(), 140, 11);
+
+    OutlinedText(p, QRectF(0, 24, kScreenWidth, 70), QStringLiteral("GRATULUJEME!"), 58,
+                 QColor(255, 226, 90));
+    OutlinedText(p, QRectF(0, 96, kScreenWidth, 34), QStringLiteral("Celá budova má svou Kelmotovku."), 24,
+                 QColor(240, 244, 255));
+    OutlinedText(p, QRectF(0, 130, kScreenWidth, 30), QStringLiteral("Zelený KelmotMan zvítězil!"), 20,
+                 QColor(160, 240, 120));
+    return image;
+}
+
+QImage CaughtPicture() {
+    QImage image = NewScreen();
+    QPainter p(&image);
+    PrepareAntialiased(p);
+    const QImage scene = TileScene({
+        "##########",
+        "#....#...#",
+        "#.c..#.x.#",
+        "#........#",
+        "#........#",
+        "#.f......#",
+        "#........#",
+        "##########",
+    });
+    DrawScene(p, scene, QPointF(-0, -30), 64);
+    const QPointF hero(320, 282);
+    Spotlight(p, image.rect(), hero, 330, QColor(60, 0, 10, 225));
+    p.fillRect(image.rect(), QColor(200, 20, 30, 40));
+
+    const QPointF boss(320, 160), guard(190, 320), agent(452, 320);
+    DrawCharacter(p, boss, 1.9, Pose(FigureKind::Boss, HeadingTowards(boss, hero)));
+    DrawCharacter(p, guard, 2.1, Pose(FigureKind::Guard, HeadingTowards(guard, hero)));
+    DrawCharacter(p, agent, 2.1, Pose(FigureKind::Agent, HeadingTowards(agent, hero)));
+    FigurePose pose = Pose(FigureKind::Hero, 180);
+    pose.armsUp = 1.0;
+    DrawCharacter(p, hero, 2.4, pose);
+    for (int i = 0; i < 5; ++i) {
+        const double a = 2 * std::numbers::pi * i / 5;
+        DrawSparkle(p, hero + QPointF(std::cos(a) * 46, std::sin(a) * 20 - 30), 9, QColor(255, 214, 40));
+    }
+
+    OutlinedText(p, QRectF(0, 26, kScreenWidth, 80), QStringLiteral("CHYCEN!"), 72, QColor(236, 46, 60));
+    OutlinedText(p, QRectF(0, 400, kScreenWidth, 34), QStringLiteral("Kelmotovka tentokrát nedorazila."), 22,
+                 QColor(240, 244, 255));
+    OutlinedText(p, QRectF(0, 436, kScreenWidth, 30), QStringLiteral("Konec hry"), 20, QColor(255, 226, 90));
+    return image;
+}
+
+} // namespace kelmot::art::screens
