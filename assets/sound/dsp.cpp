@@ -5,17 +5,6 @@
 
 namespace kelmot::sound {
 
-void Stereo::Mix(const Mono& voice, std::size_t start, double gain, double pan) {
-    const double angle = (std::clamp(pan, -1.0, 1.0) + 1.0) * kPi / 4.0;
-    const double gainLeft = gain * std::cos(angle);
-    const double gainRight = gain * std::sin(angle);
-    const std::size_t end = std::min(Frames(), start + voice.size());
-    for (std::size_t i = start; i < end; ++i) {
-        left[i] += voice[i - start] * gainLeft;
-        right[i] += voice[i - start] * gainRight;
-    }
-}
-
 std::size_t SecondsToSamples(double seconds) {
     return static_cast<std::size_t>(std::llround(std::max(0.0, seconds) * kSampleRate));
 }
@@ -43,10 +32,6 @@ double Rng::Bipolar() {
 
 double MidiToHz(double note) {
     return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
-}
-
-double DbToGain(double db) {
-    return std::pow(10.0, db / 20.0);
 }
 
 namespace {
@@ -93,11 +78,6 @@ double Oscillator::Pulse(double hz, double duty) {
     value -= PolyBlep(falling, dt);
     // Remove the offset of an unequal duty cycle.
     return value - (2.0 * duty - 1.0);
-}
-
-double Oscillator::Triangle(double hz) {
-    const double t = Advance(hz);
-    return t < 0.5 ? 4.0 * t - 1.0 : 3.0 - 4.0 * t;
 }
 
 void Biquad::Set(Kind kind, double hz, double q) {
@@ -162,6 +142,11 @@ double Adsr(double t, double held, double attack, double decay, double sustain, 
 
 double Decay(double t, double tau) {
     return t < 0.0 ? 0.0 : std::exp(-t / tau);
+}
+
+double SmoothStep(double from, double to, double t) {
+    const double x = std::clamp((t - from) / (to - from), 0.0, 1.0);
+    return x * x * (3.0 - 2.0 * x);
 }
 
 void FadeEdges(Mono& samples, double inSeconds, double outSeconds) {

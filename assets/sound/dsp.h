@@ -22,8 +22,6 @@ struct Stereo {
 
     explicit Stereo(std::size_t frames = 0) : left(frames, 0.0), right(frames, 0.0) {}
     std::size_t Frames() const { return left.size(); }
-    // Adds `voice` at `start` with an equal-power pan (-1 left .. +1 right) and a gain.
-    void Mix(const Mono& voice, std::size_t start, double gain, double pan);
 };
 
 // Number of samples in `seconds`, rounded to the nearest sample.
@@ -46,7 +44,6 @@ private:
 };
 
 double MidiToHz(double note);
-double DbToGain(double db);
 
 // A phase accumulator with the usual wave shapes. Saw and pulse are corrected with polyBLEP
 // so that high notes do not alias into a hiss.
@@ -56,8 +53,6 @@ public:
     double Sine(double hz);
     double Saw(double hz);
     double Pulse(double hz, double duty);
-    double Triangle(double hz);
-    double Phase() const { return phase_; }
 
 private:
     double Advance(double hz);
@@ -100,6 +95,14 @@ double Adsr(double t, double held, double attack, double decay, double sustain, 
 
 // exp(-t / tau) for t >= 0, 0 before.
 double Decay(double t, double tau);
+
+// A smooth 0..1 rise from `from` to `to` seconds (0 before, 1 after).
+double SmoothStep(double from, double to, double t);
+
+// The time of sample `i` in seconds.
+inline double SampleTime(std::size_t i) {
+    return static_cast<double>(i) / kSampleRate;
+}
 
 // Raised-cosine fades over the first `inSeconds` and the last `outSeconds` of the buffer.
 void FadeEdges(Mono& samples, double inSeconds, double outSeconds);

@@ -10,23 +10,13 @@ namespace {
 
 using Kind = Biquad::Kind;
 
-double TimeOf(std::size_t i) {
-    return static_cast<double>(i) / kSampleRate;
-}
-
-// Smooth 0..1 rise between a and b.
-double SmoothStep(double a, double b, double t) {
-    const double x = std::clamp((t - a) / (b - a), 0.0, 1.0);
-    return x * x * (3.0 - 2.0 * x);
-}
-
 // A rising "bloop" of an air bubble in water, added at `start` seconds.
 void AddBubble(Mono& out, double start, double hz, double length, double amplitude) {
     Oscillator osc;
     const std::size_t first = SecondsToSamples(start);
-    const std::size_t count = SecondsToSamples(length * 1.6);
+    const std::size_t count = SecondsToSamples(length * 3.0);
     for (std::size_t i = 0; i < count && first + i < out.size(); ++i) {
-        const double t = TimeOf(i);
+        const double t = SampleTime(i);
         const double env = (1.0 - std::exp(-t / 0.002)) * Decay(t, length / 3.0);
         out[first + i] += amplitude * env * osc.Sine(hz * (1.0 + 2.5 * t / length));
     }
@@ -44,7 +34,7 @@ void AddGlassHit(Mono& out, double start, double amplitude, double detune) {
         // Long enough for the mode to fade far below hearing.
         const std::size_t count = SecondsToSamples(8.0 * kTaus[m]);
         for (std::size_t i = 0; i < count && first + i < out.size(); ++i) {
-            const double t = TimeOf(i);
+            const double t = SampleTime(i);
             const double env = (1.0 - std::exp(-t / 0.0004)) * Decay(t, kTaus[m]);
             out[first + i] += amplitude * kLevels[m] * env * osc.Sine(hz);
         }
@@ -60,7 +50,7 @@ void AddBrassNote(Mono& out, double start, double held, double note, double ampl
     const std::size_t first = SecondsToSamples(start);
     const std::size_t count = SecondsToSamples(held + release);
     for (std::size_t i = 0; i < count && first + i < out.size(); ++i) {
-        const double t = TimeOf(i);
+        const double t = SampleTime(i);
         const double depth = vibrato ? 0.25 * SmoothStep(0.15, 0.45, t) : 0.0;
         const double f = hz * std::pow(2.0, depth * std::sin(kTwoPi * 5.5 * t) / 12.0);
         const double opening = std::min(1.0, t / 0.03) * (0.55 + 0.45 * Decay(t - 0.03, 0.2));
@@ -80,7 +70,7 @@ void AddBuzz(Mono& out, double start, double held, double hz) {
     const std::size_t first = SecondsToSamples(start);
     const std::size_t count = SecondsToSamples(held + 0.03);
     for (std::size_t i = 0; i < count && first + i < out.size(); ++i) {
-        const double t = TimeOf(i);
+        const double t = SampleTime(i);
         const double f = hz * (1.0 - 0.04 * t / held);
         const double tone = 0.55 * saw.Saw(f) + 0.45 * pulse.Pulse(f * 1.002, 0.3);
         out[first + i] += Adsr(t, held, 0.006, 0.08, 0.75, 0.03) * filter.Process(tone);
@@ -97,7 +87,7 @@ Mono RenderFlush() {
         Biquad click(Kind::BandPass, 2600.0, 1.4);
         Oscillator clunk;
         for (std::size_t i = 0; i < SecondsToSamples(0.12); ++i) {
-            const double t = TimeOf(i);
+            const double t = SampleTime(i);
             out[i] += 0.8 * click.Process(rng.Bipolar()) * Decay(t, 0.005);
             out[i] +=
                 0.2 * clunk.Sine(165.0 * (1.0 - 0.2 * t)) * Decay(t - 0.002, 0.03) * std::min(1.0, t / 0.002);
@@ -109,7 +99,7 @@ Mono RenderFlush() {
         OnePole tame(7500.0);
         double whirl = 0.0;
         for (std::size_t i = 0; i < out.size(); ++i) {
-            const double t = TimeOf(i);
+            const double t = SampleTime(i);
             const double env = SmoothStep(0.05, 0.35, t) * (1.0 - SmoothStep(1.35, 2.3, t));
             if (i % 32 == 0) {
                 whirl = std::sin(kTwoPi * (2.6 * t + 0.9 * t * t));
@@ -140,7 +130,7 @@ Mono RenderTeleport() {
     Rng rng(0x7E1Eu);
     double carrier = 0.0, modulator = 0.0, fifth = 0.0;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = TimeOf(i);
+        const double t = SampleTime(i);
         const double hz = 200.0 * std::pow(2.0, 3.4 * SmoothStep(0.0, 0.75, t));
         const double index = 2.6 * (1.0 - SmoothStep(0.0, 0.7, t)) + 0.5;
         carrier += hz / kSampleRate;
@@ -163,7 +153,7 @@ Mono RenderTeleport() {
         Oscillator osc(rng.Uniform());
         const std::size_t first = SecondsToSamples(when);
         for (std::size_t i = 0; i < SecondsToSamples(length) && first + i < out.size(); ++i) {
-            const double x = TimeOf(i) / length;
+            const double x = SampleTime(i) / length;
             out[first + i] += amplitude * std::sin(kPi * x) * std::sin(kPi * x) * osc.Sine(hz);
         }
     }
@@ -181,7 +171,7 @@ Mono RenderPickUp() {
     Biquad soften(Kind::LowPass, 7000.0, 0.7);
     const double step = 0.07;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = TimeOf(i);
+        const double t = SampleTime(i);
         // B5, then a quick slide up to E6.
         const double hz = MidiToHz(83.0 + 5.0 * SmoothStep(step - 0.002, step, t));
         const double env = std::min(1.0, t / 0.003) *
@@ -213,7 +203,7 @@ Mono RenderScrape() {
     Biquad grit(Kind::BandPass, 1300.0, 0.9), soften(Kind::LowPass, 3500.0, 0.7);
     double chatter = 0.0;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = TimeOf(i);
+        const double t = SampleTime(i);
         chatter = std::max(chatter * std::exp(-1.0 / (0.009 * kSampleRate)), slips[i]);
         const double excite = slips[i] * 3.0 + chatter * 0.25 * rng.Bipolar();
         double body = 0.0;
@@ -241,7 +231,7 @@ Mono RenderBottle() {
     Oscillator thud;
     Biquad tick(Kind::LowPass, 1800.0, 0.7);
     for (std::size_t i = 0; i < SecondsToSamples(0.15); ++i) {
-        const double t = TimeOf(i);
+        const double t = SampleTime(i);
         out[i] +=
             0.55 * thud.Sine(120.0 * (1.0 - 0.3 * t / 0.15)) * Decay(t, 0.028) * std::min(1.0, t / 0.002);
         out[i] += 0.5 * tick.Process(rng.Bipolar()) * Decay(t, 0.004);
@@ -269,7 +259,7 @@ Mono RenderTriumph() {
     Biquad shimmer(Kind::HighPass, 5500.0, 0.7);
     const std::size_t first = SecondsToSamples(0.3);
     for (std::size_t i = first; i < out.size(); ++i) {
-        const double t = TimeOf(i - first);
+        const double t = SampleTime(i - first);
         out[i] +=
             0.45 * drum.Sine(98.0 * (1.0 + 0.4 * Decay(t, 0.03))) * Decay(t, 0.25) * std::min(1.0, t / 0.002);
         out[i] += 0.07 * shimmer.Process(rng.Bipolar()) * Decay(t, 0.4);

@@ -22,11 +22,6 @@ double FormantGain(const Formant& formant, double hz) {
     return formant.level / std::sqrt(1.0 + off * off);
 }
 
-double SmoothStep(double a, double b, double t) {
-    const double x = std::min(1.0, std::max(0.0, (t - a) / (b - a)));
-    return x * x * (3.0 - 2.0 * x);
-}
-
 constexpr int kMaxHarmonics = 80;
 constexpr double kVoiceTop = 5000.0;
 

@@ -14,10 +14,6 @@ constexpr double kStepSeconds = static_cast<double>(kSamplesPerStep) / kSampleRa
 // Filters that sweep are recomputed this often (in samples), which is smooth enough.
 constexpr std::size_t kControlRate = 32;
 
-double TimeOf(std::size_t i) {
-    return static_cast<double>(i) / kSampleRate;
-}
-
 double Cents(double cents) {
     return std::pow(2.0, cents / 1200.0);
 }
@@ -44,7 +40,7 @@ Mono Kick(double velocity, Rng& rng) {
     Oscillator body;
     Biquad click(Kind::HighPass, 3000.0, 0.7);
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = TimeOf(i);
+        const double t = SampleTime(i);
         const double hz = 47.0 + 125.0 * std::exp(-t / 0.032);
         const double thump = body.Sine(hz) * Decay(t, 0.19) * std::min(1.0, t / 0.001);
         const double tap = click.Process(rng.Bipolar()) * Decay(t, 0.003);
@@ -59,7 +55,7 @@ Mono Snare(double velocity, Rng& rng) {
     Oscillator low, high;
     Biquad rattle(Kind::BandPass, 4200.0, 0.6), crack(Kind::HighPass, 1500.0, 0.7);
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = TimeOf(i);
+        const double t = SampleTime(i);
         const double drop = 1.0 + 0.3 * std::exp(-t / 0.01);
         const double body = (0.9 * low.Sine(185.0 * drop) + 0.45 * high.Sine(330.0 * drop)) * Decay(t, 0.06);
         const double noise = rng.Bipolar();
@@ -75,7 +71,7 @@ Mono Cymbal(double velocity, Rng& rng, double seconds, double tau, double cutoff
     Metal metal;
     Biquad high(Kind::HighPass, cutoff, 0.7), air(Kind::HighPass, cutoff * 1.2, 0.6);
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = TimeOf(i);
+        const double t = SampleTime(i);
         const double shimmer = high.Process(metal.Next()) + 0.7 * air.Process(rng.Bipolar());
         out[i] = velocity * shimmer * Decay(t, tau) * std::min(1.0, t / 0.0005);
     }
@@ -88,7 +84,7 @@ Mono Tom(double velocity, Rng& rng, double hz) {
     Oscillator body;
     Biquad skin(Kind::BandPass, hz * 4.0, 1.0);
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = TimeOf(i);
+        const double t = SampleTime(i);
         const double tone = body.Sine(hz * (1.0 + 0.45 * std::exp(-t / 0.05))) * Decay(t, 0.2);
         const double slap = skin.Process(rng.Bipolar()) * Decay(t, 0.015);
         out[i] = velocity * std::min(1.0, t / 0.001) * (tone + 0.6 * slap);
@@ -111,7 +107,7 @@ Mono PlayBass(const Note& note) {
     Oscillator saw, square(0.25), sub;
     Biquad filter;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = TimeOf(i);
+        const double t = SampleTime(i);
         if (i % kControlRate == 0) {
             filter.Set(Kind::LowPass, 160.0 + 1500.0 * note.velocity * std::exp(-t / 0.07), 1.5);
         }
@@ -129,7 +125,7 @@ Mono PlayLead(const Note& note, bool soft) {
     Oscillator pulse, saw(0.5), wobble;
     Biquad filter;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = TimeOf(i);
+        const double t = SampleTime(i);
         // Vibrato grows in on the longer notes only.
         const double depth = std::clamp((t - 0.16) / 0.2, 0.0, 1.0) * 0.18;
         const double f = hz * std::pow(2.0, depth * wobble.Sine(5.6) / 12.0);
@@ -153,7 +149,7 @@ Mono PlayStab(const Note& note, double detuneCents) {
     Oscillator a, b(0.31);
     Biquad filter;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = TimeOf(i);
+        const double t = SampleTime(i);
         if (i % kControlRate == 0) {
             filter.Set(Kind::LowPass, 700.0 + 3200.0 * std::exp(-t / 0.05), 1.2);
         }
@@ -171,7 +167,7 @@ Mono PlayPad(const Note& note, double detuneCents, double phase) {
     Oscillator a(phase), b(phase + 0.5);
     Biquad filter, smooth;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = TimeOf(i);
+        const double t = SampleTime(i);
         if (i % kControlRate == 0) {
             const double cutoff = 900.0 + 500.0 * std::sin(kTwoPi * 0.25 * t);
             filter.Set(Kind::LowPass, cutoff, 0.7);
@@ -192,7 +188,7 @@ Mono PlayArpeggio(const Note& note) {
     Oscillator square;
     Biquad filter(Kind::LowPass, 3200.0, 0.9);
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = TimeOf(i);
+        const double t = SampleTime(i);
         const double env =
             std::min(1.0, t / 0.002) * Decay(t, 0.07) * (t < held ? 1.0 : 1.0 - (t - held) / release);
         out[i] = note.velocity * env * filter.Process(square.Pulse(hz, 0.5));
