@@ -25,7 +25,7 @@ constexpr int kTeleportLast = 149;
 
 const QPointF kCentre(32.0, 33.0);
 // Figure units to sprite pixels: the figures fill most of their cell.
-constexpr double kSpriteScale = 1.3;
+constexpr double kSpriteScale = 1.55;
 
 // Heading of each walking range: left, right, up, down.
 constexpr double kWalkHeading[4] = {270.0, 90.0, 0.0, 180.0};

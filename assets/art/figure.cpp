@@ -47,7 +47,7 @@ Look LookOf(FigureKind kind) {
                 pal::skin,
                 pal::hair};
     case FigureKind::Boss:
-        return {1.22,
+        return {1.15,
                 13.5,
                 8.5,
                 pal::bossSuit,
@@ -394,7 +394,7 @@ void DrawFigure(QPainter& p, QPointF centre, double scale, const FigurePose& pos
     const QPointF leftHand(-(look.shoulder - 0.5), 2.0 + swing);
     QPointF rightHand(look.shoulder - 0.5, 2.0 - swing);
     if (pose.reach > 0.0) {
-        const QPointF forward(4.6, -17.0 - 7.6 * pose.bend);
+        const QPointF forward(3.9, -14.3 - 6.3 * pose.bend);
         rightHand = rightHand + (forward - rightHand) * pose.reach;
     }
 
@@ -418,7 +418,7 @@ void DrawFigure(QPainter& p, QPointF centre, double scale, const FigurePose& pos
         p.translate(rightHand);
         p.rotate(-pose.heading);
         // Held by the neck, so the bottle hangs below the hand.
-        DrawKelmotovka(p, QPointF(0, 10.0), 11.5, b.pen() * 0.8);
+        DrawKelmotovka(p, QPointF(0, 8.4), 9.7, b.pen() * 0.8);
         p.restore();
         b.Ellipse(Around(rightHand + QPointF(0, 1.0), handR * 0.9, handR * 0.8), look.hand);
     }

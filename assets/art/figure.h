@@ -24,7 +24,8 @@ struct FigurePose {
     double armsUp = 0.0; // 0 arms down .. 1 hands thrown up (caught)
 };
 
-// Draws the figure centred on `centre`; `scale` 1 gives the 64-pixel sprite size.
+// Draws the figure centred on `centre`. At `scale` 1 a man is about 30 pixels across;
+// the 64-pixel sprites draw at 1.55.
 // `outline` is the outline width in output pixels.
 void DrawFigure(QPainter& p, QPointF centre, double scale, const FigurePose& pose, double outline = 2.0);
 

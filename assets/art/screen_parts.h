@@ -26,7 +26,7 @@ QImage TileScene(const std::vector<std::string_view>& rows);
 // Draws `scene` scaled so that cell (0, 0) lands at `origin` and a cell measures `cell` pixels.
 void DrawScene(QPainter& p, const QImage& scene, QPointF origin, double cell);
 
-// A character standing at `centre` with its soft shadow; `scale` 1 is the sprite size.
+// A character standing at `centre` with its soft shadow; `scale` as for DrawFigure.
 void DrawCharacter(QPainter& p, QPointF centre, double scale, const FigurePose& pose);
 
 // A speech bubble holding `text` wrapped to `width`, with its top-left corner at `topLeft`
