@@ -139,7 +139,7 @@ QImage NightPage() {
         Caption(p, QPointF(250, 26), 360,
                 QStringLiteral("Jedné noci se vydal do budovy. Do každé místnosti postaví jednu lahev."));
         SpeechBubble(p, QPointF(196, 330), 250,
-                     QStringLiteral("Každá místnost dostane svou lahev. Pak rychle k východu!"),
+                     QStringLiteral("Lahev je na místě. Teď honem do další místnosti!"),
                      hero + QPointF(20, 30), 17);
         SpeechBubble(p, QPointF(400, 200), 210, QStringLiteral("Stůj! Kdo je tam?"), guard + QPointF(0, -26),
                      18);
