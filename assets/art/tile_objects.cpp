@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -527,11 +528,13 @@ void PaintToilet(QPainter& p, int flushFrame) {
     const qreal t = flushFrame < 0 ? 0.0 : std::sin(std::numbers::pi * (flushFrame + 1) / 19.0);
     const qreal spin = flushFrame < 0 ? 0.0 : flushFrame * 38.0;
     const QPointF c = bowl.center() + QPointF(0, 2);
-    const qreal rx = (bowl.width() / 2 - 2) * (1.0 - 0.45 * t);
-    const qreal ry = (bowl.height() / 2 - 3) * (1.0 - 0.45 * t);
+    const qreal rx = (bowl.width() / 2 - 2) * (1.0 - 0.3 * t);
+    const qreal ry = (bowl.height() / 2 - 3) * (1.0 - 0.3 * t);
     p.save();
-    QRadialGradient water(c, ry + 2, c + QPointF(-3, -4));
-    water.setColorAt(0, pal::water.lighter(100 + int(30 * (1 - t))));
+    // The deeper the whirl, the darker its eye.
+    QRadialGradient water(c, ry + 2, flushFrame < 0 ? c + QPointF(-3, -4) : c);
+    water.setColorAt(0, flushFrame < 0 ? pal::water.lighter(130) : pal::waterDeep.darker(100 + int(70 * t)));
+    water.setColorAt(0.55, pal::water);
     water.setColorAt(1, pal::waterDeep);
     p.setPen(QPen(pal::waterDeep.darker(120), 1));
     p.setBrush(water);
@@ -555,8 +558,8 @@ void PaintToilet(QPainter& p, int flushFrame) {
                 else
                     spiral.lineTo(q);
             }
-            p.setPen(
-                QPen(QColor(235, 248, 255, int(80 + 170 * t)), 1.2 + 2.0 * t, Qt::SolidLine, Qt::RoundCap));
+            p.setPen(QPen(QColor(190, 236, 255, int((110 + 100 * t) * std::min(1.0, 0.2 + 4 * t))),
+                          1.3 + 0.7 * t, Qt::SolidLine, Qt::RoundCap));
             p.setBrush(Qt::NoBrush);
             p.drawPath(spiral);
             p.restore();
