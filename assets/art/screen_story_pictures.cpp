@@ -131,14 +131,14 @@ QImage NightPage() {
         pose.bend = 0.7;
         pose.reach = 0.8;
         pose.bottleInHand = true;
-        DrawCharacter(p, hero, 1.6, pose);
+        DrawCharacter(p, hero, 1.8, pose);
         const QPointF guard(520, 330);
         FigurePose g = Pose(FigureKind::Guard, HeadingTowards(guard, hero));
         g.stride = 0.8;
-        DrawCharacter(p, guard, 1.5, g);
+        DrawCharacter(p, guard, 1.8, g);
         Caption(p, QPointF(250, 26), 360,
                 QStringLiteral("Jedné noci se vydal do budovy. Do každé místnosti postaví jednu lahev."));
-        SpeechBubble(p, QPointF(196, 330), 250,
+        SpeechBubble(p, QPointF(150, 340), 300,
                      QStringLiteral("Lahev je na místě. Teď honem do další místnosti!"),
                      hero + QPointF(20, 30), 17);
         SpeechBubble(p, QPointF(400, 200), 210, QStringLiteral("Stůj! Kdo je tam?"), guard + QPointF(0, -26),
