@@ -1,11 +1,7 @@
 // kelmot_artforge <outdir>: paints every picture of the game, the menu and the editor.
 #include "assets/art/editor_pictures.h"
-#include "assets/art/sheet.h"
-
-#if __has_include("assets/art/screen_painter.h")
 #include "assets/art/screen_painter.h"
-#define KELMOT_HAVE_SCREENS 1
-#endif
+#include "assets/art/sheet.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -49,12 +45,9 @@ int main(int argc, char** argv) {
                 "jpeg", 90);
     for (const PalettePicture& pic : PaintPalettePictures())
         ok &= Write(pic.image.convertToFormat(QImage::Format_RGB888), dir, pic.fileName, "png");
-#ifdef KELMOT_HAVE_SCREENS
-    const char* screens[] = {"menu.bmp",   "intro.bmp",   "briefing.bmp", "comix1.bmp", "comix2.bmp",
-                             "comix3.bmp", "success.bmp", "final.bmp",    "catched.bmp"};
-    for (const char* name : screens)
+    // Real 24-bit BMP pictures for the menu, the story and the end of a game.
+    for (const char* name : kScreenNames)
         ok &= Write(PaintScreen(QString::fromLatin1(name)).convertToFormat(QImage::Format_RGB888), dir,
                     QString::fromLatin1(name), "bmp");
-#endif
     return ok ? 0 : 1;
 }
