@@ -153,11 +153,11 @@ QImage BriefingPicture() {
     p.setBrush(QColor(252, 251, 245));
     p.drawRect(sheet);
 
-    // Paper clip over the top edge.
     p.setPen(QPen(QColor(120, 128, 140), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(172, 64, 16, 52), 8, 8);
-    p.drawRoundedRect(QRectF(176, 72, 8, 36), 4, 4);
+    // Paper clip over the top edge, ending above the first line of text.
+    p.drawRoundedRect(QRectF(250, 60, 14, 38), 7, 7);
+    p.drawRoundedRect(QRectF(254, 66, 6, 26), 3, 3);
 
     // Stamp on the folder, above the sheet.
     p.save();
