@@ -398,11 +398,15 @@ void DrawFigure(QPainter& p, QPointF centre, double scale, const FigurePose& pos
         rightHand = rightHand + (forward - rightHand) * pose.reach;
     }
 
+    // The shoulders turn a little against the stride, the shoulder of the swinging arm forward.
+    p.save();
+    p.rotate(-5.0 * pose.stride);
     if (pose.armsUp <= 0.0) {
         DrawArm(b, look, -1, leftHand, handR);
         DrawArm(b, look, 1, rightHand, handR);
     }
     DrawTorso(b, look, pose, pose.kind);
+    p.restore();
     if (pose.armsUp > 0.0) {
         // Hands thrown up come closer to the eye: bigger, beside the head.
         const double u = pose.armsUp;
