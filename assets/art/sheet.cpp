@@ -97,7 +97,6 @@ QImage ReduceSheetTo256(const QImage& sheet) {
     const QImage src = sheet.convertToFormat(QImage::Format_RGB32);
     const QList<QRgb> chosen = ChoosePalette(src, kKeyRgb, 255);
     QList<QRgb> palette;
-    QList<int> indexOfChosen;
     for (int i = 0, c = 0; i < 256; ++i) {
         if (i == kKeyIndex) {
             palette.append(kKeyRgb);
