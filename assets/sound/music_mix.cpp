@@ -21,7 +21,9 @@ public:
         const double out = buffer_[at_];
         store_ = out * (1.0 - damp_) + store_ * damp_;
         buffer_[at_] = x + store_ * feedback_;
-        at_ = (at_ + 1) % buffer_.size();
+        if (++at_ == buffer_.size()) {
+            at_ = 0;
+        }
         return out;
     }
 
@@ -39,7 +41,9 @@ public:
     double Process(double x) {
         const double delayed = buffer_[at_];
         buffer_[at_] = x + delayed * 0.5;
-        at_ = (at_ + 1) % buffer_.size();
+        if (++at_ == buffer_.size()) {
+            at_ = 0;
+        }
         return delayed - x;
     }
 
@@ -140,8 +144,10 @@ public:
         const double left = place.gain * std::cos(angle);
         const double right = place.gain * std::sin(angle);
         const std::size_t end = std::min(dry_.Frames(), start + voice.size());
-        for (std::size_t i = start; i < end; ++i) {
-            const double duck = place.ducked ? ducking_[i % ducking_.size()] : 1.0;
+        // The ducking curve repeats with the loop; `beat` follows i around it.
+        std::size_t beat = start % ducking_.size();
+        for (std::size_t i = start; i < end; ++i, beat = beat + 1 == ducking_.size() ? 0 : beat + 1) {
+            const double duck = place.ducked ? ducking_[beat] : 1.0;
             const double x = voice[i - start] * duck;
             dry_.left[i] += x * left;
             dry_.right[i] += x * right;
