@@ -1,3 +1,4 @@
+#include "game/animation.h"
 #include "game/game.h"
 
 namespace kelmot {
@@ -8,6 +9,15 @@ void Game::AnimateFlush() {}
 
 void Game::AnimateHero() {}
 
-void Game::AnimateEnemies() {}
+// Enemies only turn and walk.
+void Game::AnimateEnemies() {
+    for (size_t e = 1; e < enemies.size(); ++e)
+        AnimateWalkOrTurn(enemies[e]);
+}
+
+void Game::PlayEffect(int32_t slot) {
+    if (settings.soundOn != 0)
+        device.PlaySound(slot);
+}
 
 } // namespace kelmot

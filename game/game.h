@@ -81,12 +81,21 @@ public:
     void BuildChaseBase();
     void BuildChaseField();
     void UpdateEnemies();
+    // An enemy's decision on a cell (e = 1 .. upper bound): sets its dir and moves its
+    // tileX/tileY to the chosen neighbour, or leaves it standing with dir 5.
+    void ChooseEnemyStep(size_t e);
+    void EnemyGoOn(size_t e);
+    void EnemyTurnAside(size_t e);
+    // Frees the enemy's previous cell if it held it and marks its cell 255.
+    void MarkEnemyCell(size_t e);
     void DrawEnemies();
 
     // ---- Animation steps (actions.cpp) ----
     void AnimateFlush();
     void AnimateHero();
     void AnimateEnemies();
+    // Plays a sound effect; silent while sound effects are off.
+    void PlayEffect(int32_t slot);
 
     // ---- End of the game (end_game.cpp) ----
     // The end branch by endState, after the media are released.
