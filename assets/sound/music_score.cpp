@@ -190,6 +190,26 @@ void AddFills(Score& score) {
     }
 }
 
+// Where a fill strikes the snare or a tom on a step that the groove already gives the snare,
+// only the fill's hit (added later) stays, so no drum sounds twice at once.
+void KeepFillHitsOnly(Score& score) {
+    auto isSkin = [](Drum drum) {
+        return drum == Drum::Snare || drum == Drum::TomHigh || drum == Drum::TomMid || drum == Drum::TomLow;
+    };
+    std::vector<DrumHit> kept;
+    for (std::size_t i = 0; i < score.drums.size(); ++i) {
+        const DrumHit& hit = score.drums[i];
+        const bool struckAgainLater =
+            isSkin(hit.drum) &&
+            std::any_of(score.drums.begin() + static_cast<std::ptrdiff_t>(i) + 1, score.drums.end(),
+                        [&](const DrumHit& other) { return other.step == hit.step && isSkin(other.drum); });
+        if (!struckAgainLater) {
+            kept.push_back(hit);
+        }
+    }
+    score.drums = std::move(kept);
+}
+
 } // namespace
 
 std::vector<Note> ParseMelody(std::string_view line, int& step, double velocity) {
@@ -296,6 +316,7 @@ Score ComposeChaseTheme() {
         AddGroove(score, bar);
     }
     AddFills(score);
+    KeepFillHitsOnly(score);
     return score;
 }
 

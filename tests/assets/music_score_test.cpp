@@ -57,6 +57,22 @@ TEST(MusicScoreTest, ThemeIsWholeSectionsOfAtLeastFortyFiveSecondsWithEveryPart)
     EXPECT_EQ(kinds.size(), 8u);
 }
 
+TEST(MusicScoreTest, NoDrumIsStruckTwiceAtOnce) {
+    const Score score = ComposeChaseTheme();
+    std::set<std::pair<int, Drum>> seen;
+    int snareOrTom = 0;
+    std::set<int> skinSteps;
+    for (const DrumHit& hit : score.drums) {
+        EXPECT_TRUE(seen.insert({hit.step, hit.drum}).second) << "step " << hit.step;
+        if (hit.drum == Drum::Snare || hit.drum == Drum::TomHigh || hit.drum == Drum::TomMid ||
+            hit.drum == Drum::TomLow) {
+            ++snareOrTom;
+            EXPECT_TRUE(skinSteps.insert(hit.step).second) << "snare and tom together at step " << hit.step;
+        }
+    }
+    EXPECT_GT(snareOrTom, 0);
+}
+
 TEST(MusicScoreTest, LeadNeverOverlapsItselfAndHarmonySitsBelowIt) {
     const Score score = ComposeChaseTheme();
     for (std::size_t i = 1; i < score.lead.size(); ++i) {
