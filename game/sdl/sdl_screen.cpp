@@ -1,6 +1,7 @@
 #include "game/sdl/sdl_screen.h"
 
 #include <SDL.h>
+#include <cstring>
 
 namespace kelmot {
 
@@ -11,6 +12,9 @@ constexpr size_t kMaxWaitingKeys = 64;
 } // namespace
 
 SdlScreen::SdlScreen() {
+    // A software renderer shows its frames straight through the window system, not through
+    // a second (possibly software-emulated) OpenGL renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Init(0);
 }
 
@@ -18,6 +22,42 @@ SdlScreen::~SdlScreen() {
     DestroyWindow();
     SDL_Quit();
 }
+
+namespace {
+
+// The game's window: the desktop's size, borderless, made full screen before it is shown.
+// Without a window manager (a bare X server) nobody would resize it later.
+SDL_Window* CreateGameWindow() {
+    SDL_Rect bounds{0, 0, kLogicalWidth, kLogicalHeight};
+    SDL_GetDisplayBounds(0, &bounds);
+    SDL_Window* window = SDL_CreateWindow("Kelmot", bounds.x, bounds.y, bounds.w, bounds.h,
+                                          SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
+    if (window)
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return window;
+}
+
+// True when the renderer draws through an OpenGL that is itself emulated on the processor
+// (Mesa's llvmpipe or softpipe, as on a virtual X server): SDL's own software renderer
+// is then much cheaper.
+bool OnSoftwareOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString)
+        return false;
+    const auto* name = reinterpret_cast<const char*>(getString(0x1F01)); // GL_RENDERER
+    if (!name)
+        return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (std::strstr(name, soft))
+            return true;
+    return false;
+}
+
+} // namespace
 
 bool SdlScreen::EnsureWindow() {
     if (window_ && renderer_)
@@ -27,21 +67,22 @@ bool SdlScreen::EnsureWindow() {
             return false;
         videoReady_ = true;
     }
-    if (!window_) {
-        // Created with the desktop's size and made full screen before it is shown: without a
-        // window manager (a bare X server) nobody would resize it later.
-        SDL_Rect bounds{0, 0, kLogicalWidth, kLogicalHeight};
-        SDL_GetDisplayBounds(0, &bounds);
-        window_ = SDL_CreateWindow("Kelmot", bounds.x, bounds.y, bounds.w, bounds.h,
-                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
-        if (window_)
-            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!window_)
+        window_ = CreateGameWindow();
+    if (!window_)
+        return false;
+    // Nearest-pixel scaling; no waiting for the display (the device keeps its own pace).
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ && OnSoftwareOpenGl(renderer_)) {
+        // The window was made for OpenGL; a fresh one takes the software renderer.
+        SDL_DestroyRenderer(renderer_);
+        SDL_DestroyWindow(window_);
+        renderer_ = nullptr;
+        window_ = CreateGameWindow();
         if (!window_)
             return false;
     }
-    // The game paces itself; the renderer must not wait for the display.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_)
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_)

@@ -116,6 +116,8 @@ SDL_Surface* KeyedSheet(SDL_Surface* loaded, int32_t keyColour, std::array<uint3
 SdlSpriteDevice::SdlSpriteDevice(SdlScreen& screen) : screen_(screen) {}
 
 SdlSpriteDevice::~SdlSpriteDevice() {
+    if (graphicsOn_)
+        EndGraphics();
     FreeSheet();
     if (soundOn_)
         EndSound();
@@ -134,6 +136,17 @@ int32_t SdlSpriteDevice::InitGraphics(int32_t width, int32_t height, int32_t col
     if (windowHandle_ != 0 && windowHandle_ != screen_.WindowId())
         return -1;
     colourBits_ = colourBits;
+    if (!scene_) {
+        // In the window's own pixel format the scaling is a plain stretch, no conversion.
+        Uint32 format = SDL_GetWindowPixelFormat(screen_.window());
+        if (format == SDL_PIXELFORMAT_UNKNOWN || SDL_ISPIXELFORMAT_INDEXED(format))
+            format = SDL_PIXELFORMAT_ARGB8888;
+        scene_ = SDL_CreateTexture(screen_.renderer(), format, SDL_TEXTUREACCESS_TARGET, 640, 480);
+        if (!scene_)
+            scene_ = SDL_CreateTexture(screen_.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                       640, 480);
+    }
+    outputW_ = outputH_ = 0;
     screen_.ShowFullscreen();
     graphicsOn_ = true;
     nextTick_ = std::chrono::steady_clock::now();
@@ -142,6 +155,12 @@ int32_t SdlSpriteDevice::InitGraphics(int32_t width, int32_t height, int32_t col
 
 void SdlSpriteDevice::EndGraphics() {
     FreeSheet();
+    if (scene_) {
+        if (screen_.renderer())
+            SDL_SetRenderTarget(screen_.renderer(), nullptr);
+        SDL_DestroyTexture(scene_);
+    }
+    scene_ = nullptr;
     sprites_ = {};
     graphicsOn_ = false;
 }
@@ -163,7 +182,13 @@ void SdlSpriteDevice::ClearBuffer(double colour) {
     else
         rgb = Rgb565ToRgb(value & 0xFFFF);
     SDL_Renderer* r = screen_.renderer();
-    // Black bars round the scaled scene, the colour inside it.
+    if (scene_) {
+        SDL_SetRenderTarget(r, scene_);
+        SDL_SetRenderDrawColor(r, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF, 255);
+        SDL_RenderClear(r);
+        return;
+    }
+    // Without a scene texture: black bars round the scaled scene, the colour inside it.
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     SDL_SetRenderDrawColor(r, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF, 255);
@@ -172,8 +197,25 @@ void SdlSpriteDevice::ClearBuffer(double colour) {
 }
 
 void SdlSpriteDevice::Flip() {
-    if (graphicsOn_)
-        SDL_RenderPresent(screen_.renderer());
+    if (graphicsOn_) {
+        SDL_Renderer* r = screen_.renderer();
+        if (scene_) {
+            SDL_SetRenderTarget(r, nullptr);
+            // The black bars round the scaled scene are cleared when the output's size
+            // changes and now and then (the scene covers everything else every frame).
+            int w = 0, h = 0;
+            SDL_GetRendererOutputSize(r, &w, &h);
+            if (w != outputW_ || h != outputH_ || ++framesSinceClear_ >= kFrameRate) {
+                outputW_ = w;
+                outputH_ = h;
+                framesSinceClear_ = 0;
+                SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+                SDL_RenderClear(r);
+            }
+            SDL_RenderCopy(r, scene_, nullptr, nullptr);
+        }
+        SDL_RenderPresent(r);
+    }
     // A steady 60 Hz schedule: wait for the next tick. A frame late by less than a tick is
     // caught up; after a longer stall the schedule starts afresh rather than hurry.
     using namespace std::chrono;

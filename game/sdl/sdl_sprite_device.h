@@ -62,6 +62,10 @@ private:
     std::uintptr_t windowHandle_ = 0;
     bool graphicsOn_ = false;
     int32_t colourBits_ = 16;
+    // The 640 × 480 scene is drawn at its own size and scaled to the window once per frame.
+    SDL_Texture* scene_ = nullptr;
+    int outputW_ = 0, outputH_ = 0;
+    int framesSinceClear_ = 0;
     SDL_Texture* sheet_ = nullptr;
     int sheetW_ = 0, sheetH_ = 0;
     bool sheetHasPalette_ = false;
