@@ -1,0 +1,82 @@
+#include "game/sdl/sdl_game_window.h"
+#include "game/sdl/sdl_screen.h"
+#include "tests/support/temp_dir.h"
+
+#include <SDL.h>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace kelmot::testing {
+namespace {
+
+// The window's output pixel at scene point (x, y), as 0xRRGGBB.
+uint32_t ScenePixel(SdlScreen& screen, int x, int y) {
+    SDL_Renderer* r = screen.renderer();
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(r, &sx, &sy);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(r, &viewport);
+    const SDL_Rect out{static_cast<int>((viewport.x + x) * sx + sx / 2),
+                       static_cast<int>((viewport.y + y) * sy + sy / 2), 1, 1};
+    SDL_RenderSetViewport(r, nullptr);
+    SDL_RenderSetScale(r, 1, 1);
+    uint32_t argb = 0;
+    SDL_RenderReadPixels(r, &out, SDL_PIXELFORMAT_ARGB8888, &argb, 4);
+    SDL_RenderSetLogicalSize(r, 640, 480);
+    return argb & 0xFFFFFF;
+}
+
+TEST(SdlGameWindow, EndScreenShowsThePictureAndTheLabelOnTheRight) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    TempDir dir;
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    {
+        // A 640 × 480 picture of one colour, as a real BMP file.
+        SDL_Surface* bmp = SDL_CreateRGBSurfaceWithFormat(0, 640, 480, 24, SDL_PIXELFORMAT_RGB24);
+        SDL_FillRect(bmp, nullptr, SDL_MapRGB(bmp->format, 0x20, 0x80, 0x40));
+        ASSERT_EQ(SDL_SaveBMP(bmp, (dir.path() / "catched.bmp").c_str()), 0);
+        SDL_FreeSurface(bmp);
+
+        SdlScreen screen;
+        SdlGameWindow window(screen);
+        window.PlaceLabel(460, 0, 180, 480);
+        window.SetPicture("CATCHED.BMP");
+        EXPECT_EQ(ScenePixel(screen, 100, 100), 0x208040u);
+        EXPECT_EQ(ScenePixel(screen, 600, 300), 0xFFFFFFu); // the empty label still covers its strip
+
+        window.SetLabelText("Za čas 02:05\r\nJste dosáhl score:\r\n920.");
+        int dark = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 460; x < 640; x += 2)
+                dark += ScenePixel(screen, x, y) < 0x404040 ? 1 : 0;
+        EXPECT_GT(dark, 20); // text drawn in the strip
+        EXPECT_EQ(ScenePixel(screen, 450, 10), 0x208040u);
+
+        window.SetLabelVisible(false);
+        EXPECT_EQ(ScenePixel(screen, 600, 300), 0x208040u);
+
+        // A missing picture leaves the window's own background.
+        window.SetPicture("final.bmp");
+        EXPECT_EQ(ScenePixel(screen, 100, 100), 0xD4D0C8u);
+
+        // Typed keys wait for the end screen; serving the messages drops them.
+        screen.keyPresses().push_back(' ');
+        window.ServeMessages();
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_RETURN;
+        SDL_PushEvent(&key);
+        EXPECT_EQ(window.NextKeyPress(), 13);
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        EXPECT_EQ(window.NextKeyPress(), -1);
+        window.Close();
+    }
+    std::filesystem::current_path(previous);
+}
+
+} // namespace
+} // namespace kelmot::testing
