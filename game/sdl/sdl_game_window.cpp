@@ -1,13 +1,13 @@
 #include "game/sdl/sdl_game_window.h"
 
 #include "common/file_io.h"
+#include "game/sdl/sdl_message_box.h"
 #include "game/sdl/sdl_screen.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <cstdio>
-#include <fontconfig/fontconfig.h>
 
 namespace kelmot {
 
@@ -16,27 +16,6 @@ namespace {
 // The label's font: Arial, bold, 10.8 points (about 14 pixels at 96 dpi). fontconfig gives
 // the file of the font that stands in for Arial (Liberation Sans).
 constexpr int kLabelFontPixels = 14;
-
-std::string FindFontFile(const char* pattern) {
-    std::string file;
-    if (!FcInit())
-        return file;
-    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
-    if (!pat)
-        return file;
-    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-    FcDefaultSubstitute(pat);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pat, &result);
-    if (match) {
-        FcChar8* path = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
-            file = reinterpret_cast<const char*>(path);
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pat);
-    return file;
-}
 
 // The label's lines are split by CR LF; SDL2_ttf wants LF.
 std::string ToLf(std::string_view text) {
@@ -90,11 +69,15 @@ void SdlGameWindow::ShowMessage(std::string_view text, std::string_view title, M
         break;
     }
     const std::string t(title), m(text);
+    screen_.EnsureVideo();
     SDL_Window* parent = screen_.window();
     if (parent && !(SDL_GetWindowFlags(parent) & SDL_WINDOW_SHOWN))
         parent = nullptr;
-    if (SDL_ShowSimpleMessageBox(flags, t.c_str(), m.c_str(), parent) != 0)
-        std::fprintf(stderr, "%s: %s\n", t.c_str(), m.c_str()); // no display to show it on
+    // The system's message box, else one drawn by the game itself, else (no display at
+    // all) the text on the error output.
+    if (SDL_ShowSimpleMessageBox(flags, t.c_str(), m.c_str(), parent) != 0 &&
+        !ShowDrawnMessageBox(t, m, icon == MessageIcon::Critical))
+        std::fprintf(stderr, "%s: %s\n", t.c_str(), m.c_str());
 }
 
 void SdlGameWindow::ShowCursor(bool show) {

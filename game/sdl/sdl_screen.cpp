@@ -59,14 +59,17 @@ bool OnSoftwareOpenGl(SDL_Renderer* renderer) {
 
 } // namespace
 
+bool SdlScreen::EnsureVideo() {
+    if (!videoReady_)
+        videoReady_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    return videoReady_;
+}
+
 bool SdlScreen::EnsureWindow() {
     if (window_ && renderer_)
         return true;
-    if (!videoReady_) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            return false;
-        videoReady_ = true;
-    }
+    if (!EnsureVideo())
+        return false;
     if (!window_)
         window_ = CreateGameWindow();
     if (!window_)

@@ -17,6 +17,8 @@ public:
     SdlScreen(const SdlScreen&) = delete;
     SdlScreen& operator=(const SdlScreen&) = delete;
 
+    // Starts SDL's video once; false when there is no display.
+    bool EnsureVideo();
     // Creates the (hidden) window and its renderer once; false when there is no display.
     bool EnsureWindow();
     SDL_Window* window() const { return window_; }
