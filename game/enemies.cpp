@@ -165,10 +165,18 @@ void Game::EnemyTurnAside(size_t e) {
     }
 }
 
+// An enemy that has never moved does not hold its start cell, so another enemy may already
+// be entering it when it leaves: the cell is freed only when no other enemy is headed there.
 void Game::MarkEnemyCell(size_t e) {
     const Actor& enemy = enemies[e];
-    if (level.cells.At(enemy.prevTileX, enemy.prevTileY) == TileEnemyHeld)
-        level.cells(enemy.prevTileX, enemy.prevTileY) = TileFloor;
+    if (level.cells.At(enemy.prevTileX, enemy.prevTileY) == TileEnemyHeld) {
+        bool heldByOther = false;
+        for (size_t other = 1; other < enemies.size() && !heldByOther; ++other)
+            heldByOther = other != e && enemies[other].tileX == enemy.prevTileX &&
+                          enemies[other].tileY == enemy.prevTileY;
+        if (!heldByOther)
+            level.cells(enemy.prevTileX, enemy.prevTileY) = TileFloor;
+    }
     level.cells(enemy.tileX, enemy.tileY) = TileEnemyHeld;
 }
 
