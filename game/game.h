@@ -16,6 +16,7 @@
 #include "game/clock.h"
 #include "game/game_window.h"
 #include "game/level_info.h"
+#include "game/random_cell.h"
 #include "game/sprite_device.h"
 
 #include <array>
@@ -75,6 +76,10 @@ public:
     void UpdateHero();
     void ReadKeys();
     void DrawHero();
+    // Writes a pushed piece into the cell it moved to and frees the cell it left, in the map
+    // and in the chase base.
+    void FinishPush(int16_t fromX, int16_t fromY, int16_t toX, int16_t toY, int32_t tile);
+    void DrawPushedPiece();
 
     // ---- Enemies and the chase field (enemies.cpp) ----
     // chaseBase from the map: floor cells free, every other cell a wall.
@@ -96,11 +101,24 @@ public:
     void AnimateEnemies();
     // Plays a sound effect; silent while sound effects are off.
     void PlayEffect(int32_t slot);
+    // The cell next to an actor in its facing direction.
+    CellPos TileAhead(const Actor& actor) const;
+    void TryPlaceBottle();
+    void TryFlush();
+    void MarkToiletFlushed(int16_t x, int16_t y);
+    // ENTER: uses a teleport charge and starts the teleport animation, or refuses.
+    void StartTeleport();
+    // Moves the hero to a random free cell (a teleport or a respawn).
+    void TeleportHero();
 
     // ---- End of the game (end_game.cpp) ----
     // The end branch by endState, after the media are released.
     void EndOfGame();
     void ArmEndScreen();
+    // The score of a finished level into Label1 and the level's best score.
+    void ShowScore();
+    // Writes the whole settings record back to the settings file.
+    void SaveProgress();
 
     // ---- State of the run (public: the procedures of every Part and the tests read it) ----
 
