@@ -9,6 +9,11 @@ namespace kelmot {
 
 namespace {
 
+constexpr int32_t kSoundCaught = 3; // "ah"
+// The hero's frames while he is being caught.
+constexpr int32_t kCaughtFirstFrame = 134;
+constexpr int32_t kCaughtLastFrame = 139;
+
 struct Step {
     int dx;
     int dy;
@@ -87,10 +92,10 @@ void Game::UpdateEnemies() {
             MarkEnemyCell(e);
 
         if (enemy.tileX == hero.tileX && enemy.tileY == hero.tileY && hero.animMode != ModeCaught) {
-            PlayEffect(3);
-            hero.firstFrame = 134;
-            hero.lastFrame = 139;
-            hero.frame = 134;
+            PlayEffect(kSoundCaught);
+            hero.firstFrame = kCaughtFirstFrame;
+            hero.lastFrame = kCaughtLastFrame;
+            hero.frame = static_cast<int16_t>(kCaughtFirstFrame);
             hero.animMode = ModeCaught;
         }
     }

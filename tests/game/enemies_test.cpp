@@ -431,6 +431,23 @@ TEST(EnemyCapture, StepsIntoTheHeroOnceAndDoesNotRestartWhileHeIsCaught) {
     EXPECT_EQ(g.hero.animMode, ModeCaught);
 }
 
+TEST(EnemyCapture, HeroWalkingIntoAnIdleEnemyIsCaughtAtItsNextDecision) {
+    // The boss is 15 steps away, beyond the reach of depth 10, and has never moved: its cell
+    // is floor, the hero may enter it.
+    EnemyRig rig;
+    rig.Start({"##################", "#H..............B#", "##################"}, /*enemyIq=*/2);
+    Game& g = rig.g();
+    rig.Ticks(5);
+    ASSERT_EQ(rig.Tile(1), std::pair(16, 1));
+    EXPECT_EQ(g.level.cells.At(16, 1), TileFloor);
+    EXPECT_EQ(rig.Sounds(3), 0);
+    rig.MoveHero(16, 1);
+    rig.Ticks(1);
+    EXPECT_EQ(rig.Tile(1), std::pair(16, 1));
+    EXPECT_EQ(g.hero.animMode, ModeCaught);
+    EXPECT_EQ(rig.Sounds(3), 1);
+}
+
 TEST(EnemyCapture, SilentWithSoundEffectsOff) {
     EnemyRig rig;
     rig.Start({"######", "#HG..#", "######"});
