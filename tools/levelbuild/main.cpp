@@ -1,7 +1,9 @@
-// levelbuild level SOURCE.txt OUT.ZQT      builds a level file from its text picture
+// levelbuild level [--force] SOURCE.txt OUT.ZQT
+//                                          builds a level file from its text picture
 // levelbuild briefing SOURCE.txt OUT.ZQT   builds the briefing file from its UTF-8 source
 // A level is checked after it is built; it is written only when it has no errors and no
-// warnings. Exit status 0 on success, 1 on a fault in the source, 2 on a file error.
+// warnings (--force writes it anyway, for a look at a level still being drawn). Exit status 0 on success, 1
+// on a fault in the source, 2 on a file error.
 #include "common/file_io.h"
 #include "common/level_file.h"
 #include "tools/leveltools/briefing_text.h"
@@ -16,7 +18,7 @@ namespace {
 
 using namespace kelmot;
 
-int BuildLevel(const std::string& sourcePath, const std::string& outPath) {
+int BuildLevel(const std::string& sourcePath, const std::string& outPath, bool force) {
     const auto text = ReadWholeFile(sourcePath);
     if (!text) {
         std::fprintf(stderr, "%s: cannot read the file\n", sourcePath.c_str());
@@ -39,14 +41,14 @@ int BuildLevel(const std::string& sourcePath, const std::string& outPath) {
         std::fprintf(stderr, "%s: %s\n", sourcePath.c_str(), leveltools::FormatIssue(issue).c_str());
     std::printf("%s (%s, %d × %d): %s\n", name.c_str(), parsed.source.name.c_str(), parsed.source.map.width,
                 parsed.source.map.height, leveltools::SummaryLine(report).c_str());
-    if (!report.issues.empty())
+    if (!report.issues.empty() && !force)
         return 1;
     std::string error;
     if (!WriteFileAtomically(outPath, bytes, &error)) {
         std::fprintf(stderr, "%s: %s\n", outPath.c_str(), error.c_str());
         return 2;
     }
-    return 0;
+    return report.issues.empty() ? 0 : 1;
 }
 
 int BuildBriefingFile(const std::string& sourcePath, const std::string& outPath) {
@@ -72,10 +74,12 @@ int BuildBriefingFile(const std::string& sourcePath, const std::string& outPath)
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "level")
-        return BuildLevel(argv[2], argv[3]);
+        return BuildLevel(argv[2], argv[3], false);
+    if (argc == 5 && std::string(argv[1]) == "level" && std::string(argv[2]) == "--force")
+        return BuildLevel(argv[3], argv[4], true);
     if (argc == 4 && std::string(argv[1]) == "briefing")
         return BuildBriefingFile(argv[2], argv[3]);
-    std::fprintf(stderr, "usage: levelbuild level SOURCE.txt OUT.ZQT\n"
+    std::fprintf(stderr, "usage: levelbuild level [--force] SOURCE.txt OUT.ZQT\n"
                          "       levelbuild briefing SOURCE.txt OUT.ZQT\n");
     return 2;
 }

@@ -9,7 +9,9 @@ namespace kelmot::leveltools {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsBlank(s.front()))
@@ -19,7 +21,9 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // True when the line, after blanks, starts the way a number does.
 bool StartsWithNumber(std::string_view line) {
@@ -46,7 +50,9 @@ std::optional<int> HeaderNumber(std::string_view line) {
     return value;
 }
 
-std::string At(size_t index) { return "line " + std::to_string(index + 1) + ": "; }
+std::string At(size_t index) {
+    return "line " + std::to_string(index + 1) + ": ";
+}
 
 } // namespace
 
@@ -115,7 +121,8 @@ std::vector<std::string> CheckBriefingFile(std::string_view bytes) {
         }
         const char32_t cp = Cp1250ToCodePoint(b);
         if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0))
-            faults.push_back(At(lineIndex) + "byte " + std::to_string(b) + " is no printable Windows-1250 character");
+            faults.push_back(At(lineIndex) + "byte " + std::to_string(b) +
+                             " is no printable Windows-1250 character");
     }
     if (!bytes.empty() && bytes.back() != '\n')
         faults.push_back(At(lineIndex) + "the last line has no CR LF");
@@ -131,7 +138,8 @@ std::vector<std::string> CheckBriefingFile(std::string_view bytes) {
         if (inBlock) {
             if (empty) {
                 if (textLines == 0)
-                    faults.push_back(At(i) + "the block of level " + std::to_string(expected - 1) + " has no text");
+                    faults.push_back(At(i) + "the block of level " + std::to_string(expected - 1) +
+                                     " has no text");
                 inBlock = false;
             } else if (StartsWithNumber(line)) {
                 faults.push_back(At(i) + "a text line must not start with a number");
@@ -148,8 +156,8 @@ std::vector<std::string> CheckBriefingFile(std::string_view bytes) {
             continue;
         }
         if (*header != expected)
-            faults.push_back(At(i) + "header " + std::to_string(*header) + " where level " + std::to_string(expected) +
-                             " was expected");
+            faults.push_back(At(i) + "header " + std::to_string(*header) + " where level " +
+                             std::to_string(expected) + " was expected");
         expected = *header + 1;
         inBlock = true;
         textLines = 0;

@@ -19,9 +19,12 @@ int LoadedCode(int code) {
 
 const char* EnemyName(int code) {
     switch (code) {
-    case TileBoss: return "boss";
-    case TileGuard: return "guard";
-    default: return "secret";
+    case TileBoss:
+        return "boss";
+    case TileGuard:
+        return "guard";
+    default:
+        return "secret";
     }
 }
 
@@ -36,8 +39,12 @@ private:
     int Code(int x, int y) const { return level_.CodeAt(x, y); }
     int Index(int x, int y) const { return y * w_ + x; }
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_; }
-    void Error(int x, int y, std::string text) { report_.issues.push_back({Severity::Error, x, y, std::move(text)}); }
-    void Warn(int x, int y, std::string text) { report_.issues.push_back({Severity::Warning, x, y, std::move(text)}); }
+    void Error(int x, int y, std::string text) {
+        report_.issues.push_back({Severity::Error, x, y, std::move(text)});
+    }
+    void Warn(int x, int y, std::string text) {
+        report_.issues.push_back({Severity::Warning, x, y, std::move(text)});
+    }
     bool InRandomRange(int x, int y) const {
         return x >= kRandomCellMargin && y >= kRandomCellMargin && x <= w_ - 1 - kRandomCellMargin &&
                y <= h_ - 1 - kRandomCellMargin;
@@ -139,7 +146,8 @@ void Checker::CheckEnemies() {
         const int dy[4] = {0, 0, -1, 1};
         bool free = false;
         for (int d = 0; d < 4; ++d)
-            free = free || (Inside(x + dx[d], y + dy[d]) && LoadedCode(Code(x + dx[d], y + dy[d])) == TileFloor);
+            free =
+                free || (Inside(x + dx[d], y + dy[d]) && LoadedCode(Code(x + dx[d], y + dy[d])) == TileFloor);
         if (!free)
             Error(x, y, std::string(EnemyName(Code(x, y))) + " walled in: no floor next to its start cell");
     }
@@ -180,7 +188,9 @@ void Checker::CheckReachability() {
         return;
     }
     const std::string limit =
-        found.complete ? "" : " (search stopped after " + std::to_string(found.arrangements) + " furniture arrangements)";
+        found.complete
+            ? ""
+            : " (search stopped after " + std::to_string(found.arrangements) + " furniture arrangements)";
     bool missing = false;
     for (const auto& [x, y] : spots_)
         if (!found.reached[static_cast<size_t>(Index(x, y))]) {
@@ -197,7 +207,8 @@ void Checker::CheckReachability() {
     }
     if (!missing && !spots_.empty() && !exits_.empty())
         Error(-1, -1,
-              "every bottle spot and the exit can be reached, but no single furniture arrangement opens them all"
+              "every bottle spot and the exit can be reached, but no single furniture arrangement opens them "
+              "all"
               " at once: a push that opens one way closes another" +
                   limit);
 }
@@ -212,7 +223,8 @@ void Checker::CheckViewAndPockets() {
             if (InRandomRange(x, y) && LoadedCode(Code(x, y)) == TileFloor)
                 randomCells.push_back(Index(x, y));
     if (randomCells.empty() && w_ > 2 * kRandomCellMargin && h_ > 2 * kRandomCellMargin)
-        Error(-1, -1, "no floor cell at least 8 cells from the edges: a teleport or respawn never finds a place");
+        Error(-1, -1,
+              "no floor cell at least 8 cells from the edges: a teleport or respawn never finds a place");
 
     // View rule over every cell the hero can ever stand on: walked to, teleported or respawned.
     std::vector<int> all = seeds;
@@ -226,9 +238,10 @@ void Checker::CheckViewAndPockets() {
             if (x >= kViewLeft && y >= kViewUp && x + kViewRight <= w_ - 1 && y + kViewDown <= h_ - 1)
                 continue;
             if (++tooNear <= 5)
-                Error(x, y,
-                      "the hero can stand here, too near the map's edge for the view and look-around (needs 7 "
-                      "columns left, 9 right, 6 rows up, 8 down)");
+                Error(
+                    x, y,
+                    "the hero can stand here, too near the map's edge for the view and look-around (needs 7 "
+                    "columns left, 9 right, 6 rows up, 8 down)");
         }
     if (tooNear > 5)
         Error(-1, -1, std::to_string(tooNear - 5) + " more cells too near the edge");
@@ -248,9 +261,10 @@ void Checker::CheckViewAndPockets() {
                 reported[i] = true;
                 ++size;
             }
-        Error(c % w_, c / w_,
-              "a sealed pocket of " + std::to_string(size) +
-                  " cells: a teleport or a respawn can land the hero here, cut off from the rest of the level");
+        Error(
+            c % w_, c / w_,
+            "a sealed pocket of " + std::to_string(size) +
+                " cells: a teleport or a respawn can land the hero here, cut off from the rest of the level");
     }
 }
 
@@ -303,8 +317,8 @@ LevelCheckReport Checker::Run() {
 } // namespace
 
 int LevelCheckReport::Count(Severity severity) const {
-    return static_cast<int>(
-        std::count_if(issues.begin(), issues.end(), [severity](const LevelIssue& i) { return i.severity == severity; }));
+    return static_cast<int>(std::count_if(
+        issues.begin(), issues.end(), [severity](const LevelIssue& i) { return i.severity == severity; }));
 }
 
 LevelCheckReport CheckLevel(const LevelFileData& level, const CheckOptions& options) {
@@ -316,8 +330,8 @@ std::string FormatIssue(const LevelIssue& issue) {
     if (issue.x >= 0) {
         out += " at x " + std::to_string(issue.x) + ", y " + std::to_string(issue.y);
         if (issue.x >= kLevelFrame && issue.y >= kLevelFrame)
-            out += " (editor " + std::to_string(issue.x - kLevelFrame) + ", " + std::to_string(issue.y - kLevelFrame) +
-                   ")";
+            out += " (editor " + std::to_string(issue.x - kLevelFrame) + ", " +
+                   std::to_string(issue.y - kLevelFrame) + ")";
     }
     return out + ": " + issue.text;
 }

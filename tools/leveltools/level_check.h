@@ -22,7 +22,7 @@ struct CheckOptions {
     // Chase depth of the menu's default enemy IQ: enemies this close (plus 2) wake at once.
     int chaseDepth = 10;
     // Limit of the furniture arrangements the reachability search examines.
-    std::size_t maxArrangements = 100000;
+    std::size_t maxArrangements = 20000;
 };
 
 struct LevelCheckReport {

@@ -15,10 +15,10 @@ struct LegendEntry {
 };
 
 constexpr LegendEntry kLegend[] = {
-    {'.', TileFloor},    {'#', TileWallFirst}, {'c', TileChair},     {'t', TileTable},   {'x', TileCrate},
-    {'f', TileFlowerpot}, {'k', TileBinA},     {'K', TileBinB},      {'~', TilePuddle},  {'$', TileMoney},
-    {'T', TileTeleport}, {'L', TileLife},      {'X', TileExit},      {'W', TileToilet},  {'@', TileHeroStart},
-    {'1', TileBoss},     {'3', TileGuard},     {'4', TileSecret},
+    {'.', TileFloor},     {'#', TileWallFirst}, {'c', TileChair},  {'t', TileTable},  {'x', TileCrate},
+    {'f', TileFlowerpot}, {'k', TileBinA},      {'K', TileBinB},   {'~', TilePuddle}, {'$', TileMoney},
+    {'T', TileTeleport},  {'L', TileLife},      {'X', TileExit},   {'W', TileToilet}, {'@', TileHeroStart},
+    {'1', TileBoss},      {'3', TileGuard},     {'4', TileSecret},
 };
 
 constexpr char kBottleSymbol = '*';
@@ -31,7 +31,9 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-bool IsRoomLetter(char c) { return c >= 'A' && c < 'A' + kRoomCount; }
+bool IsRoomLetter(char c) {
+    return c >= 'A' && c < 'A' + kRoomCount;
+}
 
 } // namespace
 
@@ -121,8 +123,8 @@ LevelSourceResult ParseLevelSource(std::string_view text) {
     for (int y = 0; y < height; ++y)
         if (static_cast<int>(rows[static_cast<size_t>(y)].size()) != width)
             fail(lineOf(y), 0,
-                 "row is " + std::to_string(rows[static_cast<size_t>(y)].size()) + " cells long, the first row " +
-                     std::to_string(width));
+                 "row is " + std::to_string(rows[static_cast<size_t>(y)].size()) +
+                     " cells long, the first row " + std::to_string(width));
     if (width < 5 || height < 5)
         fail(lineOf(0), 0, "the picture must be at least 5 × 5 (margin, ring and one inner cell)");
     if (!result.errors.empty())
@@ -158,8 +160,17 @@ LevelSourceResult ParseLevelSource(std::string_view text) {
                         }
                     }
                 }
-                if (!whole)
+                if (!whole) {
+                    // Take the block's cells out of the scan anyway, so that one fault is
+                    // reported once and not again from every letter of the block.
+                    for (int r = 0; r < stamp.height && y + r < height; ++r)
+                        for (int col = 0; col < stamp.width && x + col < width; ++col) {
+                            const char got = symbolAt(x + col, y + r);
+                            if (got == c || got == kBottleSymbol)
+                                claimed[static_cast<size_t>(y + r) * width + x + col] = true;
+                        }
                     continue;
+                }
                 for (int r = 0; r < stamp.height; ++r)
                     for (int col = 0; col < stamp.width; ++col) {
                         claimed[static_cast<size_t>(y + r) * width + x + col] = true;

@@ -77,14 +77,17 @@ PushSearchResult SearchPushes(const PushGrid& grid, int heroCell, const std::vec
             occupied[static_cast<std::size_t>(f)] = value;
     };
 
+    // `visited` names arrangements by their walking region, so that standing anywhere in
+    // the same region counts once; `queued` only keeps exact repeats out of the queue, which
+    // costs no flood.
     std::unordered_set<std::string> visited;
+    std::unordered_set<std::string> queued;
+    const std::size_t queueLimit = 4 * maxArrangements + 64;
+    bool dropped = false;
     std::deque<Pending> queue;
     {
         std::vector<int> start = grid.furniture;
         std::sort(start.begin(), start.end());
-        mark(start, 1);
-        visited.insert(KeyOf(flood(heroCell), start));
-        mark(start, 0);
         queue.push_back({heroCell, 0, std::move(start)});
     }
 
@@ -92,7 +95,11 @@ PushSearchResult SearchPushes(const PushGrid& grid, int heroCell, const std::vec
         Pending state = std::move(queue.front());
         queue.pop_front();
         mark(state.furniture, 1);
-        flood(state.hero);
+        const int canon = flood(state.hero);
+        if (!visited.insert(KeyOf(canon, state.furniture)).second) {
+            mark(state.furniture, 0);
+            continue;
+        }
         ++result.arrangements;
         for (int c : region)
             result.reached[static_cast<std::size_t>(c)] = true;
@@ -109,8 +116,7 @@ PushSearchResult SearchPushes(const PushGrid& grid, int heroCell, const std::vec
             return result;
 
         // Every push the hero can start from a cell of the region.
-        const std::vector<int> cells = region;
-        for (int c : cells) {
+        for (int c : region) {
             const int x = c % w;
             const int y = c / w;
             for (int d = 0; d < 4; ++d) {
@@ -122,25 +128,23 @@ PushSearchResult SearchPushes(const PushGrid& grid, int heroCell, const std::vec
                     continue; // the outside counts as blocked
                 const int q = qy * w + qx;
                 const int r = ry * w + rx;
-                const auto qi = static_cast<std::size_t>(q);
-                const auto ri = static_cast<std::size_t>(r);
-                if (!occupied[qi] || occupied[ri] || grid.kind[ri] != CellKind::Floor)
+                if (!occupied[static_cast<std::size_t>(q)] || occupied[static_cast<std::size_t>(r)] ||
+                    grid.kind[static_cast<std::size_t>(r)] != CellKind::Floor)
                     continue;
                 std::vector<int> next = state.furniture;
                 *std::find(next.begin(), next.end(), q) = r;
                 std::sort(next.begin(), next.end());
-                occupied[qi] = 0;
-                occupied[ri] = 1;
-                const bool fresh = visited.insert(KeyOf(flood(q), next)).second;
-                occupied[qi] = 1;
-                occupied[ri] = 0;
-                if (fresh)
+                if (queued.size() >= queueLimit) {
+                    dropped = true; // memory bound: the answer is no longer complete
+                    continue;
+                }
+                if (queued.insert(KeyOf(q, next)).second)
                     queue.push_back({q, state.pushes + 1, std::move(next)});
             }
         }
         mark(state.furniture, 0);
     }
-    result.complete = true;
+    result.complete = !dropped;
     return result;
 }
 

@@ -17,18 +17,18 @@ enum class CellKind : std::uint8_t {
 struct PushGrid {
     int width = 0;
     int height = 0;
-    std::vector<CellKind> kind;  // per cell, index x + y·width; furniture cells are Floor
-    std::vector<int> furniture;  // cells that hold a movable piece at the start
+    std::vector<CellKind> kind; // per cell, index x + y·width; furniture cells are Floor
+    std::vector<int> furniture; // cells that hold a movable piece at the start
 };
 
 struct PushSearchResult {
     // Some arrangement reached by pushes lets the hero walk to every `allOf` cell and to at
     // least one `anyOf` cell without pushing again.
     bool together = false;
-    int pushes = 0;             // pushes to that arrangement (fewest, breadth first)
-    std::vector<bool> reached;  // cells walked on in any arrangement examined
+    int pushes = 0;            // pushes to that arrangement (fewest, breadth first)
+    std::vector<bool> reached; // cells walked on in any arrangement examined
     std::size_t arrangements = 0;
-    bool complete = false;      // every arrangement was examined (the limit was not hit)
+    bool complete = false; // every arrangement was examined (the limit was not hit)
 };
 
 // Breadth-first search over the hero's walking area and the furniture positions, up to
