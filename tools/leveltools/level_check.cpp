@@ -230,18 +230,25 @@ void Checker::CheckViewAndPockets() {
     std::vector<int> all = seeds;
     all.insert(all.end(), randomCells.begin(), randomCells.end());
     const std::vector<bool> standable = Standable(all);
+    auto nearEdge = [this](int x, int y) {
+        return x < kViewLeft || y < kViewUp || x + kViewRight > w_ - 1 || y + kViewDown > h_ - 1;
+    };
+    const char* const tooNearText =
+        "the hero can stand here, too near the map's edge for the view and look-around "
+        "(needs 7 columns left, 9 right, 6 rows up, 8 down)";
+    // The start cell first, as it tells most; then the first few others.
     int tooNear = 0;
+    const int start = seeds.empty() ? -1 : seeds.front();
+    if (start >= 0 && nearEdge(start % w_, start / w_)) {
+        Error(start % w_, start / w_, std::string(tooNearText) + "; this is the hero's start");
+        ++tooNear;
+    }
     for (int y = 0; y < h_; ++y)
         for (int x = 0; x < w_; ++x) {
-            if (!standable[static_cast<size_t>(Index(x, y))])
-                continue;
-            if (x >= kViewLeft && y >= kViewUp && x + kViewRight <= w_ - 1 && y + kViewDown <= h_ - 1)
+            if (!standable[static_cast<size_t>(Index(x, y))] || Index(x, y) == start || !nearEdge(x, y))
                 continue;
             if (++tooNear <= 5)
-                Error(
-                    x, y,
-                    "the hero can stand here, too near the map's edge for the view and look-around (needs 7 "
-                    "columns left, 9 right, 6 rows up, 8 down)");
+                Error(x, y, tooNearText);
         }
     if (tooNear > 5)
         Error(-1, -1, std::to_string(tooNear - 5) + " more cells too near the edge");
