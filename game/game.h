@@ -4,7 +4,8 @@
 //   level_loading.cpp  LoadLevel, AddEnemy
 //   drawing.cpp        DrawMap, DrawStatus
 //   hero.cpp           PlaceHero, UpdateHero, ReadKeys, DrawHero
-//   enemies.cpp        BuildChaseBase, BuildChaseField, UpdateEnemies, DrawEnemies
+//   enemies.cpp        BuildChaseBase, BuildChaseField, UpdateEnemies, ChooseEnemyStep,
+//                      EnemyGoOn, EnemyTurnAside, MarkEnemyCell, DrawEnemies
 //   actions.cpp        AnimateFlush, AnimateHero, AnimateEnemies
 //   end_game.cpp       EndOfGame, ArmEndScreen
 // The device, the window and the clock are interfaces; the game never sees SDL.
