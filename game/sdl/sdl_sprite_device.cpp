@@ -136,7 +136,10 @@ int32_t SdlSpriteDevice::InitGraphics(int32_t width, int32_t height, int32_t col
     if (windowHandle_ != 0 && windowHandle_ != screen_.WindowId())
         return -1;
     colourBits_ = colourBits;
-    if (!scene_) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(screen_.renderer(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        softwareScene_.Init(screen_.window());
+    if (!softwareScene_.ready() && !scene_) {
         // In the window's own pixel format the scaling is a plain stretch, no conversion.
         Uint32 format = SDL_GetWindowPixelFormat(screen_.window());
         if (format == SDL_PIXELFORMAT_UNKNOWN || SDL_ISPIXELFORMAT_INDEXED(format))
@@ -153,8 +156,13 @@ int32_t SdlSpriteDevice::InitGraphics(int32_t width, int32_t height, int32_t col
     return 0;
 }
 
+SDL_Renderer* SdlSpriteDevice::DrawRenderer() const {
+    return softwareScene_.ready() ? softwareScene_.renderer() : screen_.renderer();
+}
+
 void SdlSpriteDevice::EndGraphics() {
     FreeSheet();
+    softwareScene_.Free();
     if (scene_) {
         if (screen_.renderer())
             SDL_SetRenderTarget(screen_.renderer(), nullptr);
@@ -181,9 +189,10 @@ void SdlSpriteDevice::ClearBuffer(double colour) {
         rgb = sheetHasPalette_ && value < 256 ? palette_[value] : 0;
     else
         rgb = Rgb565ToRgb(value & 0xFFFF);
-    SDL_Renderer* r = screen_.renderer();
-    if (scene_) {
-        SDL_SetRenderTarget(r, scene_);
+    SDL_Renderer* r = DrawRenderer();
+    if (softwareScene_.ready() || scene_) {
+        if (scene_)
+            SDL_SetRenderTarget(r, scene_);
         SDL_SetRenderDrawColor(r, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF, 255);
         SDL_RenderClear(r);
         return;
@@ -197,7 +206,9 @@ void SdlSpriteDevice::ClearBuffer(double colour) {
 }
 
 void SdlSpriteDevice::Flip() {
-    if (graphicsOn_) {
+    if (graphicsOn_ && softwareScene_.ready()) {
+        softwareScene_.Present();
+    } else if (graphicsOn_) {
         SDL_Renderer* r = screen_.renderer();
         if (scene_) {
             SDL_SetRenderTarget(r, nullptr);
@@ -243,7 +254,7 @@ void SdlSpriteDevice::LoadSheet(std::string_view fileName, int16_t /*mode*/, int
     SDL_FreeSurface(loaded);
     if (!keyed)
         return;
-    sheet_ = SDL_CreateTextureFromSurface(screen_.renderer(), keyed);
+    sheet_ = SDL_CreateTextureFromSurface(DrawRenderer(), keyed);
     if (sheet_) {
         SDL_SetTextureBlendMode(sheet_, SDL_BLENDMODE_BLEND);
         sheetW_ = keyed->w;
@@ -293,7 +304,7 @@ void SdlSpriteDevice::DrawSprite(int32_t sprite) {
     if (s.x <= -s.frameW || s.y <= -s.frameH || s.x >= 640 || s.y >= 480)
         return;
     const SDL_Rect dst{s.x, s.y, s.frameW, s.frameH};
-    SDL_RenderCopy(screen_.renderer(), sheet_, &src, &dst);
+    SDL_RenderCopy(DrawRenderer(), sheet_, &src, &dst);
 }
 
 bool SdlSpriteDevice::KeyDown(int32_t virtualKey) {

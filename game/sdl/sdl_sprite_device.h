@@ -2,6 +2,7 @@
 // keys from SDL's keyboard state, sounds on nine SDL2_mixer channels, and a 60 Hz pace.
 #pragma once
 
+#include "game/sdl/software_scene.h"
 #include "game/sprite_device.h"
 
 #include <array>
@@ -62,7 +63,12 @@ private:
     std::uintptr_t windowHandle_ = 0;
     bool graphicsOn_ = false;
     int32_t colourBits_ = 16;
-    // The 640 × 480 scene is drawn at its own size and scaled to the window once per frame.
+    // The renderer the sprites are drawn with: the software scene's, else the window's.
+    SDL_Renderer* DrawRenderer() const;
+
+    // The 640 × 480 scene is drawn at its own size and scaled to the window once per frame:
+    // on a processor-only renderer through a surface of its own, else through a texture.
+    SoftwareScene softwareScene_;
     SDL_Texture* scene_ = nullptr;
     int outputW_ = 0, outputH_ = 0;
     int framesSinceClear_ = 0;

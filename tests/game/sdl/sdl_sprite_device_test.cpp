@@ -45,7 +45,7 @@ protected:
                                 s.flag, 1);
     }
 
-    // The scene's pixel (x, y) as 0xRRGGBB, read before the frame is presented.
+    // The scene's pixel (x, y) as 0xRRGGBB, read from the window after Flip.
     uint32_t Pixel(SdlScreen& screen, int x, int y) {
         SDL_Rect logical{x, y, 1, 1};
         // Map the logical point to the output: the renderer scales the 640 × 480 scene.
@@ -89,6 +89,7 @@ TEST_F(SdlSpriteDeviceTest, FramesFollowTheRowAndColumnRuleAndTheKeyColourIsTran
             device.PositionSprite(c.sprite, c.x, c.y);
             device.DrawSprite(c.sprite);
         }
+        device.Flip();
         for (const Case& c : cases) {
             SCOPED_TRACE(::testing::Message() << c.sprite << "/" << c.frame);
             const int inside = c.sprite <= 4 ? 48 : 16; // away from the painted number
@@ -99,6 +100,7 @@ TEST_F(SdlSpriteDeviceTest, FramesFollowTheRowAndColumnRuleAndTheKeyColourIsTran
         device.SetSpriteFrame(2, 0);
         device.PositionSprite(2, 600, 450);
         device.DrawSprite(2);
+        device.Flip();
         EXPECT_EQ(Pixel(screen, 630, 470), TestSheetColour(2, 0));
         EXPECT_EQ(Pixel(screen, 10, 470), background);
     }
@@ -121,6 +123,7 @@ TEST_F(SdlSpriteDeviceTest, FramesOrSpritesOffTheSheetAndAMissingSheetDrawNothin
     device.SetSpriteFrame(2, 1);
     device.PositionSprite(2, -2000000000, 2000000000);
     device.DrawSprite(2);
+    device.Flip();
     for (int x = 100; x < 164; x += 7)
         EXPECT_EQ(Pixel(screen, x, 130), kTestKeyRgb);
 

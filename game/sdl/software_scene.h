@@ -1,0 +1,42 @@
+// The 640 × 480 scene drawn by SDL's software renderer into a surface of its own, and
+// shown by a nearest-pixel upscale straight into the window's surface (aspect kept, black
+// bars). On a processor-only display this costs far less than SDL's general scaled copy.
+#pragma once
+
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace kelmot {
+
+class SoftwareScene {
+public:
+    SoftwareScene() = default;
+    ~SoftwareScene() { Free(); }
+    SoftwareScene(const SoftwareScene&) = delete;
+    SoftwareScene& operator=(const SoftwareScene&) = delete;
+
+    // Prepares the scene for the window; false when the window's surface is not 32-bit.
+    bool Init(SDL_Window* window);
+    void Free();
+    bool ready() const { return renderer_ != nullptr; }
+    // The renderer that draws into the scene.
+    SDL_Renderer* renderer() const { return renderer_; }
+    // Scales the scene into the window and shows it.
+    void Present();
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* scene_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    // The layout for the window surface last drawn to.
+    SDL_Surface* target_ = nullptr;
+    int targetW_ = 0, targetH_ = 0;
+    int outX_ = 0, outY_ = 0, outW_ = 0, outH_ = 0;
+    std::vector<int> repeat_; // output columns per scene column
+    int framesSinceFull_ = 0;
+};
+
+} // namespace kelmot
