@@ -1,7 +1,7 @@
 // The enemies through the real game: decisions on the chase field, walking on and turning
 // aside, held cells, the capture and the drawing.
 #include "common/tiles.h"
-#include "game_test_support.h"
+#include "play_support.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -11,65 +11,20 @@
 namespace kelmot::testing {
 namespace {
 
-// Map legend of the fixtures: one character per cell.
-int CodeOfChar(char c) {
-    switch (c) {
-    case '.':
-        return TileFloor;
-    case '#':
-        return 1;
-    case 'c':
-        return TileChair;
-    case 'p':
-        return TilePuddle;
-    case 'b':
-        return TileBottle;
-    case 'v':
-        return TileBottlePlaced;
-    case '$':
-        return TileMoney;
-    case 't':
-        return TileTeleport;
-    case 'l':
-        return TileLife;
-    case 'E':
-        return TileExit;
-    case 'T':
-        return TileToilet;
-    case 'H':
-        return TileHeroStart;
-    case 'B':
-        return TileBoss;
-    case 'G':
-        return TileGuard;
-    case 'S':
-        return TileSecret;
-    default:
-        ADD_FAILURE() << "unknown map character " << c;
-        return TileFloor;
-    }
-}
-
 // A game set up as at the start of play (level, chase base, hero, chase field) without media
 // and without the main loop, so that a test runs the enemies tick by tick.
 class EnemyRig : public GameRig {
 public:
     Game& g() { return *game; }
 
+    // `map` is a picture in the legend of play_support.h.
     void Start(const std::vector<std::string>& map, int16_t enemyIq = 0, int16_t enemySpeed = 0) {
         SettingsRecord s;
         s.enemyIq = enemyIq;
         s.enemySpeed = enemySpeed;
         s.soundOn = kTrue;
         WriteSettings(s);
-        std::vector<std::string> rows;
-        for (const std::string& line : map) {
-            std::string row;
-            for (char c : line)
-                row.push_back(CodeByte(CodeOfChar(c)));
-            rows.push_back(row);
-        }
-        WriteLevel("Level01.ZQT", rows);
+        WriteLevel("Level01.ZQT", PictureRows(map));
         game->Form_Load("ZQ01");
         game->dirDX = {1, 0, -1, 0};
         game->dirDY = {0, 1, 0, -1};
@@ -203,7 +158,7 @@ TEST(EnemyCells, NeverMovedStartCellsStayUnmarkedAndMayBeEntered) {
     // Index order: the guard (3, 1) decides first, then the boss (4, 1) behind it walks into
     // the start cell the guard is leaving.
     EnemyRig rig;
-    rig.Start({"#######", "#H.GB.#", "#######"});
+    rig.Start({"#######", "#H.GX.#", "#######"});
     EXPECT_EQ(rig.g().level.cells.At(3, 1), TileFloor);
     EXPECT_EQ(rig.g().level.cells.At(4, 1), TileFloor);
     rig.Ticks(1);
@@ -218,7 +173,7 @@ TEST(EnemyCells, LeavingAStartCellKeepsItHeldForTheEnemyEnteringIt) {
     // The boss (index 1) at (4, 1) walks into the guard's start cell (3, 1) before the guard
     // (index 2) leaves it: the guard must not free the cell the boss is entering.
     EnemyRig rig;
-    rig.Start({"#######", "#H.BG.#", "#######"});
+    rig.Start({"#######", "#H.XG.#", "#######"});
     // Swap the two so that the one behind comes first in index order.
     std::swap(rig.g().enemies[1], rig.g().enemies[2]);
     rig.Ticks(1);
@@ -232,8 +187,8 @@ TEST(EnemyCells, LeavingAStartCellKeepsItHeldForTheEnemyEnteringIt) {
 // moved stand on distinct cells, each held (255), and every held cell belongs to an enemy.
 TEST(EnemyCells, MovedEnemiesNeverShareACellAndHeldCellsMatchTheEnemies) {
     EnemyRig rig;
-    rig.Start({"##############", "#G....#....B.#", "#.##.....##..#", "#....S...p...#", "#.#.#..H..#..#",
-               "#G.....#....S#", "#..##.....##.#", "#B.....G.....#", "##############"},
+    rig.Start({"##############", "#G....#....X.#", "#.##.....##..#", "#....S...p...#", "#.#.#..H..#..#",
+               "#G.....#....S#", "#..##.....##.#", "#X.....G.....#", "##############"},
               /*enemyIq=*/0, /*enemySpeed=*/0);
     Game& g = rig.g();
     const size_t n = g.enemies.size();
@@ -281,7 +236,7 @@ TEST(EnemyCells, MovedEnemiesNeverShareACellAndHeldCellsMatchTheEnemies) {
 TEST(EnemyCells, EnemiesNeverEnterCellsThatAreNotFloor) {
     // A walker heading left along a corridor meets the cell at (1, 1), turns back at it and
     // at the far wall, again and again.
-    for (const char c : {'p', 'b', 'v', '$', 't', 'l', 'E', 'T', 'c', '#'}) {
+    for (const char c : {'p', 'b', 'v', '$', 't', 'l', 'E', 'W', 'c', 'k', '#'}) {
         SCOPED_TRACE(c);
         EnemyRig rig;
         rig.Start({"#########", std::string("#") + c + "...G..#", "#########", "#pH.....#", "#########"});
@@ -403,7 +358,7 @@ TEST(EnemyTurnAside, TriesTheNeighboursInTheOrderOfEachDirection) {
 TEST(EnemyCapture, StepsIntoTheHeroOnceAndDoesNotRestartWhileHeIsCaught) {
     // The hero in a dead end; the guard next to him (field 1), the boss behind it.
     EnemyRig rig;
-    rig.Start({"######", "#HGB.#", "######"});
+    rig.Start({"######", "#HGX.#", "######"});
     Game& g = rig.g();
     EXPECT_EQ(g.chase.Value(2, 1), 1);
     g.hero.frame = 50;
@@ -435,7 +390,7 @@ TEST(EnemyCapture, HeroWalkingIntoAnIdleEnemyIsCaughtAtItsNextDecision) {
     // The boss is 15 steps away, beyond the reach of depth 10, and has never moved: its cell
     // is floor, the hero may enter it.
     EnemyRig rig;
-    rig.Start({"##################", "#H..............B#", "##################"}, /*enemyIq=*/2);
+    rig.Start({"##################", "#H..............X#", "##################"}, /*enemyIq=*/2);
     Game& g = rig.g();
     rig.Ticks(5);
     ASSERT_EQ(rig.Tile(1), std::pair(16, 1));
@@ -457,23 +412,20 @@ TEST(EnemyCapture, SilentWithSoundEffectsOff) {
     EXPECT_EQ(rig.Sounds(3), 0);
 }
 
-// The whole loop: the enemy catches the standing hero; the sound plays once.
+// The whole loop: the guard catches the standing hero; the sound plays once and, with no
+// life left, the game is lost.
 TEST(EnemyCapture, InTheMainLoop) {
-    EnemyRig rig;
-    SettingsRecord s;
-    s.soundOn = kTrue;
-    rig.WriteSettings(s);
-    auto rows = WalledRows(20, 16);
-    rows[8][9] = CodeByte(TileHeroStart);
-    rows[8][12] = CodeByte(TileGuard);
-    rig.WriteLevel("Level01.ZQT", rows);
+    std::vector<std::string> picture(16, "#..................#");
+    picture.front() = picture.back() = std::string(20, '#');
+    picture[8] = "#........H..G......#";
+    PlayRig rig(picture);
     bool sawCaught = false;
-    rig.device.onFlip = [&](int64_t) { sawCaught = sawCaught || rig.g().hero.animMode == ModeCaught; };
-    rig.EscapeAfterFlips(60);
-    rig.g().Form_Load("ZQ01");
-    rig.g().Form_Activate();
+    rig.afterFrame = [&](int64_t) { sawCaught = sawCaught || rig.g().hero.animMode == ModeCaught; };
+    rig.escapeFrame = 400;
+    rig.Run();
     EXPECT_TRUE(sawCaught);
-    EXPECT_EQ(rig.Sounds(3), 1);
+    EXPECT_EQ(rig.Sounds(), std::vector<int64_t>{3});
+    EXPECT_EQ(rig.g().endState, EndCaught);
 }
 
 // ---- Speeds and drawing ----------------------------------------------------------------------
@@ -486,7 +438,7 @@ TEST(EnemyKinds, EachKindMovesAtItsSpeed) {
     for (const Case c : {Case{0, 2, 4, 4}, Case{1, 1, 2, 1}, Case{2, 1, 1, 1}}) {
         SCOPED_TRACE(c.enemySpeed);
         EnemyRig rig;
-        rig.Start({"#######", "#H...B#", "#....G#", "#....S#", "#######"}, 0, c.enemySpeed);
+        rig.Start({"#######", "#H...X#", "#....G#", "#....S#", "#######"}, 0, c.enemySpeed);
         const Game& g = rig.g();
         rig.Ticks(2); // decide, then one tick of walking
         const int want[] = {0, c.boss, c.guard, c.secret};
