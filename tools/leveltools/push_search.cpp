@@ -1,7 +1,7 @@
 #include "tools/leveltools/push_search.h"
 
 #include <algorithm>
-#include <deque>
+#include <queue>
 #include <string>
 #include <unordered_set>
 
@@ -10,9 +10,22 @@ namespace kelmot::leveltools {
 namespace {
 
 struct Pending {
+    int goals;     // goals open in this arrangement's walking area
+    int pushes;    // pushes made to get here
+    long sequence; // order of discovery, to keep the search deterministic
     int hero;
-    int pushes;
     std::vector<int> furniture; // sorted
+};
+
+// Arrangements that open more goals come first, then those with fewer pushes, then the older.
+struct Later {
+    bool operator()(const Pending& a, const Pending& b) const {
+        if (a.goals != b.goals)
+            return a.goals < b.goals;
+        if (a.pushes != b.pushes)
+            return a.pushes > b.pushes;
+        return a.sequence > b.sequence;
+    }
 };
 
 std::string KeyOf(int canon, const std::vector<int>& furniture) {
@@ -72,42 +85,44 @@ PushSearchResult SearchPushes(const PushGrid& grid, int heroCell, const std::vec
         }
         return *std::min_element(region.begin(), region.end());
     };
+    auto inRegion = [&](int c) { return seen[static_cast<std::size_t>(c)] == generation; };
+    auto goalsOpen = [&]() {
+        const int all = static_cast<int>(std::count_if(allOf.begin(), allOf.end(), inRegion));
+        const bool any = anyOf.empty() || std::any_of(anyOf.begin(), anyOf.end(), inRegion);
+        return all + (any ? 1 : 0);
+    };
+    const int allGoals = static_cast<int>(allOf.size()) + 1;
     auto mark = [&occupied](const std::vector<int>& furniture, char value) {
         for (int f : furniture)
             occupied[static_cast<std::size_t>(f)] = value;
     };
 
-    // `visited` names arrangements by their walking region, so that standing anywhere in
-    // the same region counts once; `queued` only keeps exact repeats out of the queue, which
-    // costs no flood.
+    // Arrangements are named by their walking region, so that standing anywhere in the same
+    // region counts once. The number of arrangements waiting is bounded to keep memory small.
     std::unordered_set<std::string> visited;
-    std::unordered_set<std::string> queued;
+    std::priority_queue<Pending, std::vector<Pending>, Later> queue;
     const std::size_t queueLimit = 4 * maxArrangements + 64;
     bool dropped = false;
-    std::deque<Pending> queue;
+    long sequence = 0;
     {
         std::vector<int> start = grid.furniture;
         std::sort(start.begin(), start.end());
-        queue.push_back({heroCell, 0, std::move(start)});
+        mark(start, 1);
+        visited.insert(KeyOf(flood(heroCell), start));
+        const int goals = goalsOpen();
+        mark(start, 0);
+        queue.push({goals, 0, sequence++, heroCell, std::move(start)});
     }
 
     while (!queue.empty()) {
-        Pending state = std::move(queue.front());
-        queue.pop_front();
+        Pending state = queue.top();
+        queue.pop();
         mark(state.furniture, 1);
-        const int canon = flood(state.hero);
-        if (!visited.insert(KeyOf(canon, state.furniture)).second) {
-            mark(state.furniture, 0);
-            continue;
-        }
+        flood(state.hero);
         ++result.arrangements;
         for (int c : region)
             result.reached[static_cast<std::size_t>(c)] = true;
-        const int here = generation;
-        auto inRegion = [&](int c) { return seen[static_cast<std::size_t>(c)] == here; };
-        const bool all = std::all_of(allOf.begin(), allOf.end(), inRegion);
-        const bool any = anyOf.empty() || std::any_of(anyOf.begin(), anyOf.end(), inRegion);
-        if (all && any) {
+        if (state.goals == allGoals) {
             result.together = true;
             result.pushes = state.pushes;
             return result;
@@ -116,7 +131,8 @@ PushSearchResult SearchPushes(const PushGrid& grid, int heroCell, const std::vec
             return result;
 
         // Every push the hero can start from a cell of the region.
-        for (int c : region) {
+        const std::vector<int> cells = region;
+        for (int c : cells) {
             const int x = c % w;
             const int y = c / w;
             for (int d = 0; d < 4; ++d) {
@@ -128,18 +144,25 @@ PushSearchResult SearchPushes(const PushGrid& grid, int heroCell, const std::vec
                     continue; // the outside counts as blocked
                 const int q = qy * w + qx;
                 const int r = ry * w + rx;
-                if (!occupied[static_cast<std::size_t>(q)] || occupied[static_cast<std::size_t>(r)] ||
-                    grid.kind[static_cast<std::size_t>(r)] != CellKind::Floor)
+                const auto qi = static_cast<std::size_t>(q);
+                const auto ri = static_cast<std::size_t>(r);
+                if (!occupied[qi] || occupied[ri] || grid.kind[ri] != CellKind::Floor)
                     continue;
-                std::vector<int> next = state.furniture;
-                *std::find(next.begin(), next.end(), q) = r;
-                std::sort(next.begin(), next.end());
-                if (queued.size() >= queueLimit) {
+                if (queue.size() >= queueLimit) {
                     dropped = true; // memory bound: the answer is no longer complete
                     continue;
                 }
-                if (queued.insert(KeyOf(q, next)).second)
-                    queue.push_back({q, state.pushes + 1, std::move(next)});
+                std::vector<int> next = state.furniture;
+                *std::find(next.begin(), next.end(), q) = r;
+                std::sort(next.begin(), next.end());
+                occupied[qi] = 0;
+                occupied[ri] = 1;
+                const bool fresh = visited.insert(KeyOf(flood(q), next)).second;
+                const int goals = fresh ? goalsOpen() : 0;
+                occupied[qi] = 1;
+                occupied[ri] = 0;
+                if (fresh)
+                    queue.push({goals, state.pushes + 1, sequence++, q, std::move(next)});
             }
         }
         mark(state.furniture, 0);

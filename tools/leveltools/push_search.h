@@ -31,9 +31,10 @@ struct PushSearchResult {
     bool complete = false; // every arrangement was examined (the limit was not hit)
 };
 
-// Breadth-first search over the hero's walking area and the furniture positions, up to
-// `maxArrangements` distinct arrangements. It stops at the first arrangement that holds all
-// goals together. Sound: a positive answer is always a real way; an arrangement that needs
+// Best-first search over the hero's walking area and the furniture positions, up to
+// `maxArrangements` distinct arrangements: arrangements that open more goals are explored
+// first, then those with fewer pushes. It stops at the first arrangement that holds all goals
+// together. Sound: a positive answer is always a real way; an arrangement that needs
 // one goal visited before a later push cuts it off is not looked for, so such a level is
 // reported as not winnable.
 PushSearchResult SearchPushes(const PushGrid& grid, int heroCell, const std::vector<int>& allOf,
