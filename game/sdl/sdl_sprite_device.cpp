@@ -312,6 +312,9 @@ bool SdlSpriteDevice::KeyDown(int32_t virtualKey) {
     // Closing the window asks the game to end as ESC does.
     if (virtualKey == 27 && screen_.quitRequested())
         return true;
+    // ENTER with Alt switches the screen mode; the game does not see it.
+    if (virtualKey == 13 && (SDL_GetModState() & KMOD_ALT))
+        return false;
     int count = 0;
     const Uint8* state = SDL_GetKeyboardState(&count);
     for (const SDL_Scancode code : ScancodesOf(virtualKey))
