@@ -1,5 +1,6 @@
 #include "common/tiles.h"
 #include "game/presets.h"
+#include "game/sprite_table.h"
 #include "game_test_support.h"
 
 #include <algorithm>
@@ -290,6 +291,54 @@ TEST(GameStartup, KeysCloseTheEndScreenOnlyOnceItIsArmed) {
     EXPECT_FALSE(rig.window.closed);
     rig.game->Form_KeyPress(13);
     EXPECT_TRUE(rig.window.closed);
+}
+
+} // namespace
+} // namespace kelmot::testing
+
+namespace kelmot::testing {
+namespace {
+
+// The slow tasks run on every slowDiv-th frame, after the map of that frame is drawn: a
+// flushing toilet started after frame 1 shows its next tile one frame after each step.
+TEST(GameStartup, SlowTasksRunOnEverySlowDivFrame) {
+    struct Case {
+        int16_t gameSpeed;
+        std::vector<int> toiletFrames; // tile drawn on the toilet cell in frames 1..13
+    };
+    const Case cases[] = {
+        {1, {134, 134, 134, 134, 135, 135, 135, 135, 136, 136, 136, 136, 137}},
+        {0, {134, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144, 145}},
+        {3, {134, 134, 134, 134, 134, 134, 134, 134, 135, 135, 135, 135, 135}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gameSpeed);
+        GameRig rig;
+        SettingsRecord s;
+        s.gameSpeed = c.gameSpeed;
+        rig.WriteSettings(s);
+        auto rows = WalledRows(20, 16);
+        rows[8][10] = CodeByte(TileHeroStart);
+        rows[7][11] = CodeByte(TileToilet);
+        rig.WriteLevel("Level07.ZQT", rows);
+        Game& game = *rig.game;
+        std::vector<int> seen;
+        rig.device.onFlip = [&](int64_t flips) {
+            for (const SpriteDraw& d : rig.device.lastFrameDraws())
+                if (d.sprite == SpriteTiles && d.x == 256 + 64 && d.y == 192 - 64)
+                    seen.push_back(d.frame);
+            if (flips == 1) {
+                game.flushActive = true;
+                game.flushX = 11;
+                game.flushY = 7;
+                game.flushFrame = TileToilet;
+            }
+        };
+        rig.EscapeAfterFlips(12);
+        game.Form_Load("ZQ07");
+        game.Form_Activate();
+        EXPECT_EQ(seen, c.toiletFrames);
+    }
 }
 
 } // namespace
