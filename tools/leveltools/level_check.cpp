@@ -50,7 +50,7 @@ private:
                y <= h_ - 1 - kRandomCellMargin;
     }
     // Cells reachable from `seeds` through every cell the hero is not always blocked by.
-    std::vector<bool> Standable(const std::vector<int>& seeds) const;
+    std::vector<bool> Standable(const std::vector<int>& seeds, int without = -1) const;
 
     void CheckCodes();
     void CheckSpots();
@@ -58,6 +58,7 @@ private:
     void CheckReachability();
     void CheckViewAndPockets();
     void CheckWakingEnemies();
+    void CheckBlockingEnemies();
 
     const LevelFileData& level_;
     const CheckOptions& options_;
@@ -67,8 +68,10 @@ private:
     std::vector<std::pair<int, int>> heroes_, spots_, exits_, enemies_;
 };
 
-std::vector<bool> Checker::Standable(const std::vector<int>& seeds) const {
+std::vector<bool> Checker::Standable(const std::vector<int>& seeds, int without) const {
     std::vector<bool> seen(static_cast<size_t>(w_) * h_, false);
+    if (without >= 0)
+        seen[static_cast<size_t>(without)] = true; // taken out of the walk
     std::deque<int> queue;
     for (int s : seeds)
         if (!seen[static_cast<size_t>(s)]) {
@@ -311,6 +314,31 @@ void Checker::CheckWakingEnemies() {
     }
 }
 
+void Checker::CheckBlockingEnemies() {
+    // An enemy that has not moved yet catches the hero who walks into its cell, so one that
+    // waits in the only way to a goal must first be lured out of it.
+    if (heroes_.empty())
+        return;
+    const int start = Index(heroes_.back().first, heroes_.back().second);
+    const std::vector<bool> before = Standable({start});
+    for (const auto& [ex, ey] : enemies_) {
+        const int cell = Index(ex, ey);
+        if (cell == start)
+            continue;
+        const std::vector<bool> after = Standable({start}, cell);
+        auto cutOff = [&](const std::pair<int, int>& goal) {
+            const auto g = static_cast<size_t>(Index(goal.first, goal.second));
+            return before[g] && !after[g];
+        };
+        const bool spot = std::any_of(spots_.begin(), spots_.end(), cutOff);
+        const bool exit = !exits_.empty() && std::all_of(exits_.begin(), exits_.end(), cutOff);
+        if (spot || exit)
+            Warn(ex, ey,
+                 std::string(EnemyName(Code(ex, ey))) + " waits in the only way to " +
+                     (spot ? "a bottle spot" : "the exit") + ": the hero has to lure it out first");
+    }
+}
+
 LevelCheckReport Checker::Run() {
     CheckCodes();
     CheckSpots();
@@ -318,6 +346,7 @@ LevelCheckReport Checker::Run() {
     CheckReachability();
     CheckViewAndPockets();
     CheckWakingEnemies();
+    CheckBlockingEnemies();
     return std::move(report_);
 }
 
