@@ -63,49 +63,73 @@ void SoftwareScene::Present() {
         repeat_.assign(kSceneW, 0);
         for (int x = 0; x < outW_; ++x)
             ++repeat_[static_cast<size_t>(std::min(kSceneW - 1, x * kSceneW / outW_))];
+        columnStart_.assign(kSceneW, 0);
+        for (int x = 1; x < kSceneW; ++x)
+            columnStart_[static_cast<size_t>(x)] = columnStart_[static_cast<size_t>(x - 1)] + repeat_[x - 1];
+        const auto [fewest, most] = std::minmax_element(repeat_.begin(), repeat_.end());
+        narrowRepeats_ = *fewest >= 1 && *most <= 3;
         SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
         full = true;
     }
     if (SDL_MUSTLOCK(out))
         SDL_LockSurface(out);
+    // Only scene rows that changed since the last frame are scaled and shown again.
     const auto* scene = static_cast<const uint8_t*>(scene_->pixels);
     auto* pixels = static_cast<uint8_t*>(out->pixels);
+    const size_t sceneRowBytes = static_cast<size_t>(kSceneW) * 4;
     const size_t rowBytes = static_cast<size_t>(outW_) * 4;
-    int previousY = -1;
-    uint32_t* previousRow = nullptr;
-    for (int y = 0; y < outH_; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(pixels + static_cast<size_t>(outY_ + y) * out->pitch) + outX_;
-        const int sy = std::min(kSceneH - 1, y * kSceneH / outH_);
-        if (sy == previousY) {
-            std::memcpy(row, previousRow, rowBytes);
+    shown_.resize(static_cast<size_t>(kSceneH) * sceneRowBytes);
+    int firstY = -1, lastY = -1;
+    for (int sy = 0; sy < kSceneH; ++sy) {
+        const auto* src = reinterpret_cast<const uint32_t*>(scene + static_cast<size_t>(sy) * scene_->pitch);
+        uint8_t* before = shown_.data() + static_cast<size_t>(sy) * sceneRowBytes;
+        if (!full && std::memcmp(before, src, sceneRowBytes) == 0)
+            continue;
+        std::memcpy(before, src, sceneRowBytes);
+        // Output rows y with y·480 / outH = sy.
+        const int y0 = (sy * outH_ + kSceneH - 1) / kSceneH;
+        const int y1 = ((sy + 1) * outH_ + kSceneH - 1) / kSceneH;
+        if (y0 >= y1)
+            continue;
+        auto* row =
+            reinterpret_cast<uint32_t*>(pixels + static_cast<size_t>(outY_ + y0) * out->pitch) + outX_;
+        if (outW_ == kSceneW) {
+            std::memcpy(row, src, rowBytes);
+        } else if (outW_ == 2 * kSceneW) {
+            for (int x = 0; x < kSceneW; ++x)
+                row[2 * x] = row[2 * x + 1] = src[x];
+        } else if (narrowRepeats_) {
+            // Every pixel written three times from its first column; the next pixel
+            // overwrites what lies past its own run.
+            for (int x = 0; x < kSceneW - 1; ++x) {
+                uint32_t* d = row + columnStart_[static_cast<size_t>(x)];
+                d[0] = d[1] = d[2] = src[x];
+            }
+            for (int n = 0; n < repeat_[kSceneW - 1]; ++n)
+                row[columnStart_[kSceneW - 1] + n] = src[kSceneW - 1];
         } else {
-            const auto* src =
-                reinterpret_cast<const uint32_t*>(scene + static_cast<size_t>(sy) * scene_->pitch);
-            if (outW_ == kSceneW) {
-                std::memcpy(row, src, rowBytes);
-            } else if (outW_ == 2 * kSceneW) {
-                for (int x = 0; x < kSceneW; ++x)
-                    row[2 * x] = row[2 * x + 1] = src[x];
-            } else {
-                // Each scene pixel repeated as often as output columns fall on it.
-                uint32_t* dst = row;
-                for (int x = 0; x < kSceneW; ++x) {
-                    const uint32_t v = src[x];
-                    for (int n = repeat_[static_cast<size_t>(x)]; n > 0; --n)
-                        *dst++ = v;
-                }
+            // Each scene pixel repeated as often as output columns fall on it.
+            uint32_t* dst = row;
+            for (int x = 0; x < kSceneW; ++x) {
+                const uint32_t v = src[x];
+                for (int n = repeat_[static_cast<size_t>(x)]; n > 0; --n)
+                    *dst++ = v;
             }
         }
-        previousY = sy;
-        previousRow = row;
+        for (int y = y0 + 1; y < y1; ++y)
+            std::memcpy(pixels + static_cast<size_t>(outY_ + y) * out->pitch + static_cast<size_t>(outX_) * 4,
+                        row, rowBytes);
+        if (firstY < 0)
+            firstY = y0;
+        lastY = y1 - 1;
     }
     if (SDL_MUSTLOCK(out))
         SDL_UnlockSurface(out);
     if (full) {
         SDL_UpdateWindowSurface(window_);
-    } else {
-        const SDL_Rect shown{outX_, outY_, outW_, outH_};
-        SDL_UpdateWindowSurfaceRects(window_, &shown, 1);
+    } else if (firstY >= 0) {
+        const SDL_Rect changed{outX_, outY_ + firstY, outW_, lastY - firstY + 1};
+        SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
     }
 }
 

@@ -1,8 +1,10 @@
 // The 640 × 480 scene drawn by SDL's software renderer into a surface of its own, and
 // shown by a nearest-pixel upscale straight into the window's surface (aspect kept, black
-// bars). On a processor-only display this costs far less than SDL's general scaled copy.
+// bars); only the rows that changed since the last frame are scaled and sent again. On a
+// processor-only display this costs far less than SDL's general scaled copy.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 struct SDL_Window;
@@ -35,7 +37,10 @@ private:
     SDL_Surface* target_ = nullptr;
     int targetW_ = 0, targetH_ = 0;
     int outX_ = 0, outY_ = 0, outW_ = 0, outH_ = 0;
-    std::vector<int> repeat_; // output columns per scene column
+    std::vector<int> repeat_;      // output columns per scene column
+    std::vector<int> columnStart_; // first output column of each scene column
+    bool narrowRepeats_ = false;   // every scene column takes 1 to 3 output columns
+    std::vector<uint8_t> shown_;   // the scene as last shown, to find the rows that changed
     int framesSinceFull_ = 0;
 };
 
