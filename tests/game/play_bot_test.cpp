@@ -123,6 +123,7 @@ TEST(PlayBot, WinsEveryShippedLevelInTurnAtTheMenuDefaults) {
         const SettingsRecord after = ReadSettingsFile(dir / kSettingsFileName);
         if (number == 99) {
             EXPECT_EQ(after, before); // the player's own level is never saved
+            std::printf("level 99: won in %lld ticks, nothing saved\n", static_cast<long long>(result.ticks));
             continue;
         }
         const int score = ScoreOf(result.labelText);
