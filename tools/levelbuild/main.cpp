@@ -1,9 +1,8 @@
-// levelbuild level [--force] SOURCE.txt OUT.ZQT
-//                                          builds a level file from its text picture
-// levelbuild briefing SOURCE.txt OUT.ZQT   builds the briefing file from its UTF-8 source
-// A level is checked after it is built; it is written only when it has no errors and no
-// warnings (--force writes it anyway, for a look at a level still being drawn). Exit status 0 on success, 1
-// on a fault in the source, 2 on a file error.
+// levelbuild level [--force] SOURCE.txt OUT.ZQT   builds a level file from its text picture
+// levelbuild briefing SOURCE.txt OUT.ZQT          builds the briefing file from its UTF-8 source
+// A level is checked after it is built and written only when it has no errors and no
+// warnings; --force writes it anyway, for a look at a level still being drawn.
+// Exit status 0 on success, 1 on a fault in the source or the level, 2 on a file error.
 #include "common/file_io.h"
 #include "common/level_file.h"
 #include "tools/leveltools/briefing_text.h"
