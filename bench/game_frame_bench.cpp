@@ -40,12 +40,14 @@ struct Draw {
 };
 
 // The draws of one frame: the map at a scrolling offset, four enemies and the hero, the
-// status display.
-std::vector<Draw> FrameDraws() {
+// status display. The map is scrolled a pixel further in every frame (as while the hero
+// walks), so no frame equals the one before.
+std::vector<Draw> FrameDraws(int scroll) {
     std::vector<Draw> draws;
     for (int i = 0; i <= 10; ++i)
         for (int j = 0; j <= 8; ++j)
-            draws.push_back({SpriteTiles, (i * 9 + j) % 150, 56 + 64 * i - 64, 64 * j - 64});
+            draws.push_back(
+                {SpriteTiles, (i * 9 + j) % 150, 64 - scroll + 64 * i - 64, 64 - scroll + 64 * j - 64});
     draws.push_back({SpriteBoss, 72, 100, 100});
     draws.push_back({SpriteGuard, 30, 300, 50});
     draws.push_back({SpriteSecret, 5, 500, 300});
@@ -72,10 +74,13 @@ void BM_DeviceFrame(benchmark::State& state) {
     for (const SpriteLayout& s : kSpriteLayouts)
         device.DefineSprite(s.sprite, 1, 1, s.srcX, s.srcY, s.frameW, s.frameH, s.frameCount, s.perRow,
                             s.flag, 1);
-    const auto draws = FrameDraws();
+    std::vector<std::vector<Draw>> frames;
+    for (int scroll = 1; scroll <= 64; ++scroll)
+        frames.push_back(FrameDraws(scroll));
+    size_t frame = 0;
     for (auto _ : state) {
         device.ClearBuffer(54906);
-        for (const Draw& d : draws) {
+        for (const Draw& d : frames[frame++ % frames.size()]) {
             device.SetSpriteFrame(d.sprite, static_cast<int16_t>(d.frame));
             device.PositionSprite(d.sprite, d.x, d.y);
             device.DrawSprite(d.sprite);
@@ -100,7 +105,10 @@ void BM_BareSdlFrame(benchmark::State& state) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, sheet);
     SDL_FreeSurface(sheet);
     SDL_FreeSurface(loaded);
-    const auto draws = FrameDraws();
+    std::vector<std::vector<Draw>> frames;
+    for (int scroll = 1; scroll <= 64; ++scroll)
+        frames.push_back(FrameDraws(scroll));
+    size_t frame = 0;
     std::array<SpriteLayout, 10> layouts{};
     for (const SpriteLayout& l : kSpriteLayouts)
         layouts[static_cast<size_t>(l.sprite)] = l;
@@ -121,7 +129,7 @@ void BM_BareSdlFrame(benchmark::State& state) {
             const SDL_Rect whole{0, 0, 640, 480};
             SDL_RenderFillRect(renderer, &whole);
         }
-        for (const Draw& d : draws) {
+        for (const Draw& d : frames[frame++ % frames.size()]) {
             const SpriteLayout& s = layouts[static_cast<size_t>(d.sprite)];
             const SDL_Rect src{s.srcX + (d.frame % s.perRow) * s.frameW,
                                s.srcY + (d.frame / s.perRow) * s.frameH, s.frameW, s.frameH};
