@@ -10,6 +10,12 @@ namespace kelmot::leveltools {
 
 namespace {
 
+// Each enemy costs a flood of the whole map in the test for blocking enemies.
+constexpr size_t kMaxEnemiesWalkedAround = 200;
+// The push search copies the furniture list for every push it tries; its arrangement limit
+// shrinks for levels with very much furniture so that one level never takes long.
+constexpr size_t kPushWorkLimit = 4000000;
+
 // The code a cell holds once the game has loaded the level: start cells become floor.
 int LoadedCode(int code) {
     if (code >= TileHeroStart && code <= TileSecret)
@@ -184,7 +190,8 @@ void Checker::CheckReachability() {
         exits.push_back(Index(x, y));
     const auto& hero = heroes_.back(); // the game starts at the last one
     const PushSearchResult found =
-        SearchPushes(grid, Index(hero.first, hero.second), spots, exits, options_.maxArrangements);
+        SearchPushes(grid, Index(hero.first, hero.second), spots, exits,
+                     std::min(options_.maxArrangements, kPushWorkLimit / (grid.furniture.size() + 1) + 1));
     report_.arrangements = found.arrangements;
     if (found.together) {
         report_.pushesNeeded = found.pushes;
@@ -261,19 +268,29 @@ void Checker::CheckViewAndPockets() {
         return;
     const std::vector<bool> walkable = Standable(seeds);
     std::vector<bool> reported(walkable.size(), false);
+    const int dx[4] = {-1, 1, 0, 0};
+    const int dy[4] = {0, 0, -1, 1};
+    std::vector<int> pocket;
     for (int c : randomCells) {
         if (walkable[static_cast<size_t>(c)] || reported[static_cast<size_t>(c)])
             continue;
-        const std::vector<bool> pocket = Standable({c});
-        int size = 0;
-        for (size_t i = 0; i < pocket.size(); ++i)
-            if (pocket[i]) {
-                reported[i] = true;
-                ++size;
+        // One flood per pocket; its cells are marked, so no cell is flooded twice.
+        pocket.assign(1, c);
+        reported[static_cast<size_t>(c)] = true;
+        for (size_t i = 0; i < pocket.size(); ++i) {
+            for (int d = 0; d < 4; ++d) {
+                const int nx = pocket[i] % w_ + dx[d];
+                const int ny = pocket[i] / w_ + dy[d];
+                if (!Inside(nx, ny) || reported[static_cast<size_t>(Index(nx, ny))] ||
+                    HeroStepRule(LoadedCode(Code(nx, ny))) == HeroStep::Block)
+                    continue;
+                reported[static_cast<size_t>(Index(nx, ny))] = true;
+                pocket.push_back(Index(nx, ny));
             }
+        }
         Error(
             c % w_, c / w_,
-            "a sealed pocket of " + std::to_string(size) +
+            "a sealed pocket of " + std::to_string(pocket.size()) +
                 " cells: a teleport or a respawn can land the hero here, cut off from the rest of the level");
     }
 }
@@ -319,6 +336,12 @@ void Checker::CheckBlockingEnemies() {
     // waits in the only way to a goal must first be lured out of it.
     if (heroes_.empty())
         return;
+    if (enemies_.size() > kMaxEnemiesWalkedAround) {
+        Warn(-1, -1,
+             std::to_string(enemies_.size()) +
+                 " enemies: too many to test whether one blocks the only way to a goal");
+        return;
+    }
     const int start = Index(heroes_.back().first, heroes_.back().second);
     const std::vector<bool> before = Standable({start});
     for (const auto& [ex, ey] : enemies_) {
