@@ -1,24 +1,13 @@
+#include "common/media_files.h"
+#include "common/sprite_sheet.h"
 #include "common/tiles.h"
 #include "game/animation.h"
 #include "game/game.h"
-#include "game/sprite_table.h"
 
 namespace kelmot {
 
 namespace {
 
-constexpr int32_t kSoundFlush = 0;
-constexpr int32_t kSoundLaser = 1;
-constexpr int32_t kSoundRefuse = 5;
-constexpr int32_t kSoundBottle = 7;
-constexpr int32_t kSoundYes = 8;
-
-// Hero frames of the actions.
-constexpr int32_t kBottleFirst = 108;
-constexpr int32_t kBottleLast = 133;
-constexpr int32_t kTeleportFirst = 140;
-constexpr int32_t kTeleportLast = 149;
-constexpr int32_t kBlinkFrame = 139;
 constexpr int32_t kBlinkEnd = 100; // the blink counter runs from the walk range's end to here
 
 // The flushing toilet shows these tile frames, one per animation step.
@@ -69,7 +58,7 @@ void Game::AnimateHero() {
             if (level.cells.At(hero.tileX, hero.tileY) == TileBottle) {
                 level.cells(hero.tileX, hero.tileY) = TileBottlePlaced;
                 level.bottleBar = static_cast<int16_t>(level.bottleBar - level.bottleStep);
-                PlayEffect(level.bottleBar == 0 ? kSoundYes : kSoundBottle);
+                PlayEffect(level.bottleBar == 0 ? SoundYes : SoundBottle);
             }
             BackToWalkingUp(hero);
         }
@@ -170,7 +159,7 @@ void Game::TryFlush() {
         flushY = static_cast<int16_t>(c.y);
         flushActive = true;
         flushFrame = TileToilet;
-        PlayEffect(kSoundFlush);
+        PlayEffect(SoundFlush);
     }
 }
 
@@ -182,14 +171,14 @@ void Game::MarkToiletFlushed(int16_t x, int16_t y) {
         every = every && toilet.flushed;
     }
     if (every && !allFlushed) {
-        PlayEffect(kSoundYes);
+        PlayEffect(SoundYes);
         allFlushed = true;
     }
 }
 
 void Game::StartTeleport() {
     if (settings.teleportCharge < 1) {
-        PlayEffect(kSoundRefuse);
+        PlayEffect(SoundRefuse);
         return;
     }
     settings.teleportCharge = static_cast<int16_t>(settings.teleportCharge - 16);
@@ -198,7 +187,7 @@ void Game::StartTeleport() {
     hero.frame = kTeleportFirst;
     hero.animStep = +1;
     hero.animMode = ModeTeleporting;
-    PlayEffect(kSoundLaser);
+    PlayEffect(SoundTeleport);
 }
 
 void Game::TeleportHero() {

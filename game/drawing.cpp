@@ -1,6 +1,6 @@
+#include "common/sprite_sheet.h"
 #include "common/tiles.h"
 #include "game/game.h"
-#include "game/sprite_table.h"
 
 namespace kelmot {
 

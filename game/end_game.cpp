@@ -1,4 +1,5 @@
 #include "common/file_io.h"
+#include "common/media_files.h"
 #include "common/settings.h"
 #include "game/game.h"
 #include "game/score.h"
@@ -23,10 +24,10 @@ void Game::EndOfGame() {
     switch (endState) {
     case EndCompleted:
         if (levelNumber == kLastLevel) {
-            window.SetPicture("final.bmp");
+            window.SetPicture(kFinalPicture);
             window.SetLabelVisible(false);
         } else {
-            window.SetPicture("success.bmp");
+            window.SetPicture(kSuccessPicture);
         }
         if (levelNumber != kUserLevel) {
             if (settings.levelsDone < levelNumber)
@@ -40,7 +41,7 @@ void Game::EndOfGame() {
         break;
     case EndCaught:
         // Keys still waiting close the picture as soon as it takes keys.
-        window.SetPicture("catched.bmp");
+        window.SetPicture(kCaughtPicture);
         ArmEndScreen();
         break;
     default:

@@ -1,18 +1,14 @@
+#include "common/media_files.h"
+#include "common/sprite_sheet.h"
 #include "common/tiles.h"
 #include "game/animation.h"
 #include "game/game.h"
-#include "game/sprite_table.h"
 
 #include <cmath>
 
 namespace kelmot {
 
 namespace {
-
-constexpr int32_t kSoundCaught = 3; // "ah"
-// The hero's frames while he is being caught.
-constexpr int32_t kCaughtFirstFrame = 134;
-constexpr int32_t kCaughtLastFrame = 139;
 
 struct Step {
     int dx;
@@ -92,10 +88,10 @@ void Game::UpdateEnemies() {
             MarkEnemyCell(e);
 
         if (enemy.tileX == hero.tileX && enemy.tileY == hero.tileY && hero.animMode != ModeCaught) {
-            PlayEffect(kSoundCaught);
-            hero.firstFrame = kCaughtFirstFrame;
-            hero.lastFrame = kCaughtLastFrame;
-            hero.frame = static_cast<int16_t>(kCaughtFirstFrame);
+            PlayEffect(SoundCaught);
+            hero.firstFrame = kCaughtFirst;
+            hero.lastFrame = kCaughtLast;
+            hero.frame = static_cast<int16_t>(kCaughtFirst);
             hero.animMode = ModeCaught;
         }
     }

@@ -1,8 +1,9 @@
 #include "common/file_io.h"
+#include "common/media_files.h"
 #include "common/settings.h"
+#include "common/sprite_sheet.h"
 #include "game/game.h"
 #include "game/presets.h"
-#include "game/sprite_table.h"
 
 #include <cctype>
 
@@ -16,16 +17,7 @@ constexpr std::string_view kGraphicsFailText = "CHYBA: Nelze inicializovat grafi
 constexpr std::string_view kSoundFailText = "CHYBA: Nelze inicializovat zvuk pomocí DirectSound";
 constexpr std::string_view kErrorTitle = "CHYBA";
 
-// The sound effects and their slots, in the order they are loaded. Slot 6 is the music.
-struct EffectFile {
-    int32_t slot;
-    const char* fileName;
-};
-constexpr EffectFile kEffects[] = {
-    {0, "Flush.ZQW"}, {1, "laser.ZQW"}, {2, "pick.ZQW"},  {3, "ah.ZQW"},
-    {4, "posun.ZQW"}, {5, "ne.ZQW"},    {7, "lahev.ZQW"}, {8, "yes.ZQW"},
-};
-constexpr int32_t kMusicSlot = 6;
+constexpr int32_t kMusicSlot = SoundMusic;
 
 // The level number of a command line "ZQ" + two digits, or -1 when the line is refused.
 int LevelNumberOf(std::string_view commandLine) {
@@ -122,7 +114,7 @@ bool Game::InitMedia() {
             return false;
         }
         if (settings.soundOn != 0) {
-            for (const EffectFile& effect : kEffects)
+            for (const SoundSlotFile& effect : kEffectFiles)
                 device.LoadSound(effect.slot, effect.fileName);
         }
         if (settings.music != 0)

@@ -1,16 +1,12 @@
+#include "common/media_files.h"
+#include "common/sprite_sheet.h"
 #include "common/tiles.h"
 #include "game/animation.h"
 #include "game/game.h"
-#include "game/sprite_table.h"
 
 namespace kelmot {
 
 namespace {
-
-// Sound slots of the hero's own events.
-constexpr int32_t kSoundPick = 2;
-constexpr int32_t kSoundPush = 4;
-constexpr int32_t kSoundRefuse = 5;
 
 // Frames the look-around view takes to reach three cells further.
 constexpr int kLookFrames = 3;
@@ -69,7 +65,7 @@ void Game::UpdateHero() {
             const HeroStep rule = HeroStepRule(code);
             // A piece on the outermost ring cannot be pushed off the map.
             if (rule == HeroStep::Push && level.InMap(bx, by) && level.cells.At(bx, by) == TileFloor) {
-                PlayEffect(kSoundPush);
+                PlayEffect(SoundPush);
                 pushTile = code;
                 pushToX = static_cast<int16_t>(bx);
                 pushToY = static_cast<int16_t>(by);
@@ -91,7 +87,7 @@ void Game::UpdateHero() {
             auto clearCell = [&] {
                 level.cells(x, y) = TileFloor;
                 chase.SetBase(x, y, true);
-                PlayEffect(kSoundPick);
+                PlayEffect(SoundPick);
             };
             switch (level.cells.At(x, y)) {
             case TileMoney:
@@ -108,7 +104,7 @@ void Game::UpdateHero() {
                 break;
             case TileExit:
                 if (level.bottleBar != 0) {
-                    PlayEffect(kSoundRefuse);
+                    PlayEffect(SoundRefuse);
                 } else {
                     gameOver = true;
                     endState = EndCompleted;

@@ -1,5 +1,8 @@
 #include "game/presets.h"
 
+#include "common/media_files.h"
+#include "common/sprite_sheet.h"
+
 #include <array>
 #include <cstdio>
 
@@ -24,8 +27,8 @@ const T& Pick(const std::array<T, N>& table, int16_t index, int fallback) {
 
 ColourPreset ColourPresetFor(int16_t colourDepth) {
     if (colourDepth == 0)
-        return {"AllesX.ZQB", kKeyColour16, 16};
-    return {"Alles8X.ZQB", kKeyColour8, 8};
+        return {kSheetFile16, kKeyColour16, 16};
+    return {kSheetFile8, kKeyColour8, 8};
 }
 
 GameSpeedPreset GameSpeedPresetFor(int16_t gameSpeed) {
@@ -44,10 +47,6 @@ std::string LevelFileName(int levelNumber) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%02d", levelNumber);
     return std::string("Level") + digits + ".ZQT";
-}
-
-std::string MusicFileName(int music) {
-    return "music" + std::to_string(music) + ".ZQW";
 }
 
 } // namespace kelmot

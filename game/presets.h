@@ -8,11 +8,6 @@
 
 namespace kelmot {
 
-// Key colour of the 16-bit sheet: RGB(214, 207, 214) as an RGB565 value.
-inline constexpr int32_t kKeyColour16 = 54906;
-// Key colour of the 256-colour sheet: its palette index.
-inline constexpr int32_t kKeyColour8 = 248;
-
 struct ColourPreset {
     std::string sheetFileName;
     int32_t keyColour = 0;
@@ -41,7 +36,5 @@ int16_t ChaseDepthFor(int16_t enemyIq);
 
 // "Level" + two digits + ".ZQT".
 std::string LevelFileName(int levelNumber);
-// "music" + n + ".ZQW".
-std::string MusicFileName(int music);
 
 } // namespace kelmot

@@ -14,14 +14,7 @@ namespace kelmot::art {
 
 namespace {
 
-constexpr int kWalkFrames = 24;
-constexpr int kTurnFirst = 96;
-constexpr int kBottleFirst = 108;
-constexpr int kBottleLast = 133;
-constexpr int kCaughtFirst = 134;
-constexpr int kCaughtLast = 139;
-constexpr int kTeleportFirst = 140;
-constexpr int kTeleportLast = 149;
+constexpr int kTurnFirst = kTurnRingFirst;
 
 const QPointF kCentre(32.0, 33.0);
 // Figure units to sprite pixels: the figures fill most of their cell.

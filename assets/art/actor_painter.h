@@ -1,13 +1,15 @@
 // Sprite frames of the hero and the enemies, and the status display of the game.
 #pragma once
 
+#include "common/sprite_sheet.h"
+
 class QPainter;
 
 namespace kelmot::art {
 
 inline constexpr int kActorFrameSize = 64;
-inline constexpr int kHeroFrameCount = 150;  // walking, turning, bottle, caught, teleport
-inline constexpr int kEnemyFrameCount = 108; // walking and turning
+inline constexpr int kHeroFrameCount = kTeleportLast + 1; // walking, turning, bottle, caught, teleport
+inline constexpr int kEnemyFrameCount = kEnemyFrames;     // walking and turning
 inline constexpr int kStatusStripWidth = 352;
 inline constexpr int kStatusStripHeight = 32;
 inline constexpr int kMarkerSize = 32;

@@ -99,7 +99,7 @@ QImage PaintContactSheet() {
                                 {QStringLiteral("Tajný agent (sprite 4)"), 4}};
     int height = 8;
     for (const Section& s : sections)
-        height += kTitle + (kSpriteAreas[s.sprite].frames + kPerRow - 1) / kPerRow * kPitchY;
+        height += kTitle + (SheetFrames(s.sprite) + kPerRow - 1) / kPerRow * kPitchY;
     height += kTitle + 48 + kTitle + kSampleHeight * kCell;
     QImage out(kPerRow * kPitchX + 8, height, QImage::Format_RGB32);
     out.fill(QColor(58, 62, 74));
@@ -112,7 +112,7 @@ QImage PaintContactSheet() {
         p.setPen(pal::white);
         p.drawText(QRect(8, y, out.width() - 16, kTitle), Qt::AlignLeft | Qt::AlignVCenter, s.title);
         y += kTitle;
-        const int frames = kSpriteAreas[s.sprite].frames;
+        const int frames = SheetFrames(s.sprite);
         for (int f = 0; f < frames; ++f) {
             const int x = 8 + (f % kPerRow) * kPitchX;
             const int top = y + (f / kPerRow) * kPitchY;

@@ -2,6 +2,7 @@
 #include "assets/art/editor_pictures.h"
 #include "assets/art/screen_painter.h"
 #include "assets/art/sheet.h"
+#include "common/media_files.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -39,10 +40,10 @@ int main(int argc, char** argv) {
     using namespace kelmot::art;
     bool ok = true;
     const QImage sheet = PaintSheet();
-    ok &= Write(sheet, dir, QStringLiteral("AllesX.ZQB"), "png");
-    ok &= Write(ReduceSheetTo256(sheet), dir, QStringLiteral("Alles8X.ZQB"), "png");
-    ok &= Write(PaintEditPic().convertToFormat(QImage::Format_RGB888), dir, QStringLiteral("EditPic.jpg"),
-                "jpeg", 90);
+    ok &= Write(sheet, dir, QString::fromLatin1(kelmot::kSheetFile16), "png");
+    ok &= Write(ReduceSheetTo256(sheet), dir, QString::fromLatin1(kelmot::kSheetFile8), "png");
+    ok &= Write(PaintEditPic().convertToFormat(QImage::Format_RGB888), dir,
+                QString::fromLatin1(kelmot::kEditorSheetFile), "jpeg", 90);
     for (const PalettePicture& pic : PaintPalettePictures())
         ok &= Write(pic.image.convertToFormat(QImage::Format_RGB888), dir, pic.fileName, "png");
     // Real 24-bit BMP pictures for the menu, the story and the end of a game.

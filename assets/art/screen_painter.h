@@ -1,6 +1,8 @@
 // The full-screen pictures of the menu, the story and the end of a game.
 #pragma once
 
+#include "common/media_files.h"
+
 #include <QImage>
 #include <QString>
 
@@ -10,9 +12,7 @@ inline constexpr int kScreenWidth = 640;
 inline constexpr int kScreenHeight = 480;
 
 // Names of every picture PaintScreen knows.
-inline constexpr const char* kScreenNames[] = {"menu.bmp",    "intro.bmp",  "briefing.bmp",
-                                               "comix1.bmp",  "comix2.bmp", "comix3.bmp",
-                                               "success.bmp", "final.bmp",  "catched.bmp"};
+inline constexpr auto& kScreenNames = kScreenPictures;
 
 // The 640 x 480 picture of one of kScreenNames (compared without regard to case).
 // An unknown name gives a null image.

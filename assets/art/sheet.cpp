@@ -11,9 +11,8 @@
 namespace kelmot::art {
 
 QRect SpriteFrameRect(int sprite, int frame) {
-    const SpriteArea& a = kSpriteAreas[sprite];
-    return QRect(a.x + (frame % a.framesPerRow) * a.width, a.y + (frame / a.framesPerRow) * a.height, a.width,
-                 a.height);
+    const SheetRect r = kelmot::SpriteFrameRect(sprite, frame);
+    return QRect(r.x, r.y, r.w, r.h);
 }
 
 int ActorKindOfSprite(int sprite) {
@@ -73,11 +72,11 @@ QImage PaintSheet() {
     sheet.fill(kKeyRgb);
     QPainter p(&sheet);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    for (int code = 0; code < kSpriteAreas[2].frames; ++code)
+    for (int code = 0; code < SheetFrames(2); ++code)
         p.drawImage(SpriteFrameRect(2, code).topLeft(), TileImage(code));
     for (int sprite : {0, 1, 3, 4}) {
         const int kind = ActorKindOfSprite(sprite);
-        for (int frame = 0; frame < kSpriteAreas[sprite].frames; ++frame) {
+        for (int frame = 0; frame < SheetFrames(sprite); ++frame) {
             const QImage img =
                 PaintTransparent(kCell, kCell, [&](QPainter& q) { PaintActorFrame(q, kind, frame); });
             p.drawImage(SpriteFrameRect(sprite, frame).topLeft(), img);

@@ -1,41 +1,21 @@
 // The game's sprite sheet: where each sprite's frames lie, and the two versions of the sheet.
 #pragma once
 
+#include "common/sprite_sheet.h"
+
 #include <QImage>
 #include <QRect>
 #include <array>
 
 namespace kelmot::art {
 
-inline constexpr int kSheetWidth = 640;
-inline constexpr int kSheetHeight = 4096;
-
 // Palette index of the key colour in the 256-colour sheet.
-inline constexpr int kKeyIndex = 248;
+inline constexpr int kKeyIndex = kKeyColour8;
 
-struct SpriteArea {
-    int x;      // source x of frame 0
-    int y;      // source y of frame 0
-    int width;  // frame width
-    int height; // frame height
-    int frames; // frames the sheet holds for it
-    int framesPerRow;
-};
-
-// The ten sprites of the game. The hero holds 150 frames and the tiles 154 (frames past the
-// defined count follow the same row-and-column rule).
-inline constexpr std::array<SpriteArea, 10> kSpriteAreas{{
-    {0, 0, 64, 64, 150, 10},    // 0 hero
-    {0, 960, 64, 64, 108, 10},  // 1 boss
-    {0, 1664, 64, 64, 154, 10}, // 2 map tiles, frame = tile code
-    {0, 2688, 64, 64, 108, 10}, // 3 guard
-    {0, 3392, 64, 64, 108, 10}, // 4 secret agent
-    {256, 2624, 32, 32, 1, 1},  // 5 money marker
-    {320, 2624, 32, 32, 1, 1},  // 6 teleport marker
-    {288, 2624, 32, 32, 1, 1},  // 7 life marker
-    {260, 2656, 352, 32, 1, 1}, // 8 status strip
-    {352, 2624, 32, 32, 1, 1},  // 9 bottle marker
-}};
+// Frames the sheet holds for a sprite (past the defined count where the game draws them).
+inline int SheetFrames(int sprite) {
+    return LayoutOfSprite(sprite).sheetFrames;
+}
 
 // Where frame `frame` of `sprite` lies on the sheet.
 QRect SpriteFrameRect(int sprite, int frame);

@@ -2,6 +2,8 @@
 // Light falls from the top left, so highlights sit top-left and shadows fall bottom-right.
 #pragma once
 
+#include "common/sprite_sheet.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPainter>
@@ -22,8 +24,8 @@ inline constexpr QPointF kLightDir{-0.7071, -0.7071}; // towards the light (top 
 // ---- Key colour -------------------------------------------------------------------------------
 
 // Transparent background of the sprite sheet: RGB(214, 207, 214), RGB565 value 54906.
-inline constexpr QRgb kKeyRgb = qRgb(214, 207, 214);
-inline constexpr quint16 kKeyRgb565 = 54906;
+inline constexpr QRgb kKeyRgb = qRgb(kKeyRed, kKeyGreen, kKeyBlue);
+inline constexpr quint16 kKeyRgb565 = kKeyColour16;
 
 // RGB565 value of a colour, taking the top bits of each channel.
 inline constexpr quint16 Rgb565(QRgb c) {

@@ -1,5 +1,7 @@
 #include "assets/sound/effects.h"
 
+#include "common/media_files.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -275,14 +277,14 @@ Mono FinishEffect(Mono raw) {
 
 std::span<const EffectRecipe> EffectRecipes() {
     static constexpr std::array<EffectRecipe, 8> kRecipes = {{
-        {"Flush.ZQW", RenderFlush},
-        {"laser.ZQW", RenderTeleport},
-        {"pick.ZQW", RenderPickUp},
-        {"ah.ZQW", RenderCaught},
-        {"posun.ZQW", RenderScrape},
-        {"ne.ZQW", RenderRefusal},
-        {"lahev.ZQW", RenderBottle},
-        {"yes.ZQW", RenderTriumph},
+        {EffectFileName(SoundFlush), RenderFlush},
+        {EffectFileName(SoundTeleport), RenderTeleport},
+        {EffectFileName(SoundPick), RenderPickUp},
+        {EffectFileName(SoundCaught), RenderCaught},
+        {EffectFileName(SoundPush), RenderScrape},
+        {EffectFileName(SoundRefuse), RenderRefusal},
+        {EffectFileName(SoundBottle), RenderBottle},
+        {EffectFileName(SoundYes), RenderTriumph},
     }};
     return kRecipes;
 }

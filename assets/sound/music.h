@@ -4,6 +4,7 @@
 
 #include "assets/sound/dsp.h"
 #include "assets/sound/music_score.h"
+#include "common/media_files.h"
 
 namespace kelmot::sound {
 
@@ -20,9 +21,9 @@ struct MusicLevel {
     double peak; // the loudest sample, as a fraction of full scale
 };
 inline constexpr MusicLevel kMusicLevels[] = {
-    {"music1.ZQW", 0.7},  // -3 dB
-    {"music2.ZQW", 0.35}, // -9 dB
-    {"music3.ZQW", 0.17}, // -15.4 dB
+    {kMusicFiles[0], 0.7},  // -3 dB
+    {kMusicFiles[1], 0.35}, // -9 dB
+    {kMusicFiles[2], 0.17}, // -15.4 dB
 };
 
 } // namespace kelmot::sound

@@ -197,8 +197,8 @@ TEST(ArtSheet, FramesLieWhereTheRowAndColumnRuleSays) {
 
 TEST(ArtSheet, NoTwoFramesOverlapAndAllFitOnTheSheet) {
     std::vector<std::pair<QRect, int>> rects;
-    for (int sprite = 0; sprite < int(kSpriteAreas.size()); ++sprite)
-        for (int f = 0; f < kSpriteAreas[sprite].frames; ++f)
+    for (int sprite = 0; sprite < int(kSpriteLayouts.size()); ++sprite)
+        for (int f = 0; f < SheetFrames(sprite); ++f)
             rects.push_back({SpriteFrameRect(sprite, f), sprite * 1000 + f});
     const QRect sheet(0, 0, kSheetWidth, kSheetHeight);
     for (size_t i = 0; i < rects.size(); ++i) {

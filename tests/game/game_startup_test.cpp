@@ -1,6 +1,6 @@
+#include "common/sprite_sheet.h"
 #include "common/tiles.h"
 #include "game/presets.h"
-#include "game/sprite_table.h"
 #include "game_test_support.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
+#include "common/sprite_sheet.h"
 #include "game/sdl/sdl_screen.h"
 #include "game/sdl/sdl_sprite_device.h"
-#include "game/sprite_table.h"
 #include "tests/game/sheet/test_sheet.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,6 +1,6 @@
 #include "tests/game/sheet/test_sheet.h"
 
-#include "game/sprite_table.h"
+#include "common/sprite_sheet.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,0 +1,99 @@
+// The sprite sheet the game draws from and the forge paints: where every sprite's frames lie,
+// the key colour, and what the actors' frame numbers show.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace kelmot {
+
+// Screen and cell size in pixels.
+inline constexpr int32_t kScreenWidth = 640;
+inline constexpr int32_t kScreenHeight = 480;
+inline constexpr int32_t kCellSize = 64;
+
+// The sheet is at least this big.
+inline constexpr int32_t kSheetWidth = 640;
+inline constexpr int32_t kSheetHeight = 4096;
+
+// Key colour of the 16-bit sheet: RGB(214, 207, 214) as an RGB565 value. Every pixel whose
+// RGB565 value equals it is transparent.
+inline constexpr int32_t kKeyColour16 = 54906;
+inline constexpr uint8_t kKeyRed = 214, kKeyGreen = 207, kKeyBlue = 214;
+// Key colour of the 256-colour sheet: its palette index.
+inline constexpr int32_t kKeyColour8 = 248;
+
+enum SpriteNumber : int32_t {
+    SpriteHero = 0,
+    SpriteBoss = 1,
+    SpriteTiles = 2,
+    SpriteGuard = 3,
+    SpriteSecret = 4,
+    SpriteMoneyMarker = 5,
+    SpriteTeleportMarker = 6,
+    SpriteLifeMarker = 7,
+    SpriteStatusStrip = 8,
+    SpriteBottleMarker = 9,
+};
+
+struct SpriteLayout {
+    int32_t sprite;
+    int32_t srcX;
+    int32_t srcY;
+    int32_t frameW;
+    int32_t frameH;
+    int32_t frameCount; // frames defined at start-up
+    int32_t perRow;
+    int32_t flag;        // 1 for the many-frame sprites 0 to 4
+    int32_t sheetFrames; // frames the sheet holds (some are drawn past the defined count)
+};
+
+// In the order the sprites are defined at start-up.
+inline constexpr std::array<SpriteLayout, 10> kSpriteLayouts{{
+    {SpriteHero, 0, 0, 64, 64, 134, 10, 1, 150},
+    {SpriteBoss, 0, 960, 64, 64, 108, 10, 1, 108},
+    {SpriteTiles, 0, 1664, 64, 64, 150, 10, 1, 154},
+    {SpriteGuard, 0, 2688, 64, 64, 108, 10, 1, 108},
+    {SpriteSecret, 0, 3392, 64, 64, 108, 10, 1, 108},
+    {SpriteMoneyMarker, 256, 2624, 32, 32, 1, 1, 0, 1},
+    {SpriteLifeMarker, 288, 2624, 32, 32, 1, 1, 0, 1},
+    {SpriteTeleportMarker, 320, 2624, 32, 32, 1, 1, 0, 1},
+    {SpriteStatusStrip, 260, 2656, 352, 32, 1, 1, 0, 1},
+    {SpriteBottleMarker, 352, 2624, 32, 32, 1, 1, 0, 1},
+}};
+
+// The layout of sprite 0..9.
+constexpr const SpriteLayout& LayoutOfSprite(int32_t sprite) {
+    for (const SpriteLayout& l : kSpriteLayouts)
+        if (l.sprite == sprite)
+            return l;
+    return kSpriteLayouts[0];
+}
+
+struct SheetRect {
+    int32_t x, y, w, h;
+    bool operator==(const SheetRect&) const = default;
+};
+
+// Frame n of a sprite lies at (srcX + (n mod perRow)·w, srcY + (n \ perRow)·h), also past
+// the defined count.
+constexpr SheetRect SpriteFrameRect(int32_t sprite, int32_t frame) {
+    const SpriteLayout& l = LayoutOfSprite(sprite);
+    return {l.srcX + (frame % l.perRow) * l.frameW, l.srcY + (frame / l.perRow) * l.frameH, l.frameW,
+            l.frameH};
+}
+
+// ---- Actor frames (hero and enemies; the hero alone has the frames from 108 on) ----
+inline constexpr int32_t kWalkFrames = 24;    // per direction: left, right, up, down
+inline constexpr int32_t kTurnRingFirst = 96; // 96..107: the turn ring
+inline constexpr int32_t kTurnRingLast = 107;
+inline constexpr int32_t kBottleFirst = 108; // 108..133: placing a bottle
+inline constexpr int32_t kBottleLast = 133;
+inline constexpr int32_t kCaughtFirst = 134; // 134..139: being caught
+inline constexpr int32_t kCaughtLast = 139;
+inline constexpr int32_t kBlinkFrame = 139;    // alternates with the first up frame
+inline constexpr int32_t kTeleportFirst = 140; // 140..149: teleporting
+inline constexpr int32_t kTeleportLast = 149;
+inline constexpr int32_t kEnemyFrames = 108; // enemies: walking and turning only
+
+} // namespace kelmot
