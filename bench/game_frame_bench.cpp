@@ -2,9 +2,9 @@
 // Through the game's SDL sprite device, and through bare SDL2 calls making the same draws
 // from the same sheet. Both use the software renderer on the dummy video driver; the
 // device's 60 Hz pace is switched off. The target is device / bare <= 1.3.
+#include "common/sprite_sheet.h"
 #include "game/sdl/sdl_screen.h"
 #include "game/sdl/sdl_sprite_device.h"
-#include "game/sprite_table.h"
 #include "tests/game/sheet/test_sheet.h"
 
 #include <SDL.h>

@@ -120,7 +120,8 @@ LevelReadResult ParseLevelFile(std::string_view bytes, std::string_view fileName
         }
         if (row >= data.height) {
             result.status = LevelReadStatus::Damaged;
-            result.message = Damaged(fileName, "mapa má víc řádků, než udává výška " + std::to_string(data.height));
+            result.message =
+                Damaged(fileName, "mapa má víc řádků, než udává výška " + std::to_string(data.height));
             return result;
         }
         for (size_t x = 0; x < line.size(); ++x) {
@@ -225,11 +226,13 @@ EditorReadResult ParseEditorLevel(std::string_view bytes, std::string_view fileN
         // A row is taken whole or not at all.
         std::optional<std::pair<int, int>> heroInRow;
         for (int x = 0; x < w; ++x) {
-            const int code = static_cast<unsigned char>(line[static_cast<size_t>(x + kLevelFrame)]) - kTileByteOffset;
+            const int code =
+                static_cast<unsigned char>(line[static_cast<size_t>(x + kLevelFrame)]) - kTileByteOffset;
             if (code < 0 || code > kMaxFileTileCode) {
                 result.status = LevelReadStatus::Damaged;
-                result.message = Damaged(fileName, "neznámý kód " + std::to_string(code) + " v řádku mapy " +
-                                                       std::to_string(row) + ", sloupec " + std::to_string(x));
+                result.message =
+                    Damaged(fileName, "neznámý kód " + std::to_string(code) + " v řádku mapy " +
+                                          std::to_string(row) + ", sloupec " + std::to_string(x));
                 return result;
             }
             if (code == TileHeroStart)

@@ -62,8 +62,8 @@ SettingsRecord ReadSettingsFile(const std::filesystem::path& path) {
 
 bool WriteSettingsFile(const std::filesystem::path& path, const SettingsRecord& record, std::string* error) {
     const auto bytes = EncodeSettings(record);
-    return WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                               error);
+    return WriteFileAtomically(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
 }
 
 } // namespace kelmot

@@ -8,26 +8,46 @@ std::string_view TileName(int code) {
     if (IsWallCode(code))
         return "TileWall";
     switch (code) {
-    case TileChair: return "TileChair";
-    case TileTable: return "TileTable";
-    case TileCrate: return "TileCrate";
-    case TileFlowerpot: return "TileFlowerpot";
-    case TileBinA: return "TileBinA";
-    case TileBinB: return "TileBinB";
-    case TilePuddle: return "TilePuddle";
-    case TileBottle: return "TileBottle";
-    case TileBottlePlaced: return "TileBottlePlaced";
-    case TileMoney: return "TileMoney";
-    case TileTeleport: return "TileTeleport";
-    case TileLife: return "TileLife";
-    case TileExit: return "TileExit";
-    case TileToilet: return "TileToilet";
-    case TileHeroStart: return "TileHeroStart";
-    case TileBoss: return "TileBoss";
-    case TileGuard: return "TileGuard";
-    case TileSecret: return "TileSecret";
-    case TileEnemyHeld: return "TileEnemyHeld";
-    default: break;
+    case TileChair:
+        return "TileChair";
+    case TileTable:
+        return "TileTable";
+    case TileCrate:
+        return "TileCrate";
+    case TileFlowerpot:
+        return "TileFlowerpot";
+    case TileBinA:
+        return "TileBinA";
+    case TileBinB:
+        return "TileBinB";
+    case TilePuddle:
+        return "TilePuddle";
+    case TileBottle:
+        return "TileBottle";
+    case TileBottlePlaced:
+        return "TileBottlePlaced";
+    case TileMoney:
+        return "TileMoney";
+    case TileTeleport:
+        return "TileTeleport";
+    case TileLife:
+        return "TileLife";
+    case TileExit:
+        return "TileExit";
+    case TileToilet:
+        return "TileToilet";
+    case TileHeroStart:
+        return "TileHeroStart";
+    case TileBoss:
+        return "TileBoss";
+    case TileGuard:
+        return "TileGuard";
+    case TileSecret:
+        return "TileSecret";
+    case TileEnemyHeld:
+        return "TileEnemyHeld";
+    default:
+        break;
     }
     if (RoomOfCode(code) >= 0)
         return "TileRoom";
@@ -78,20 +98,34 @@ namespace {
 // Indexed by code 1..22 (index 0 unused).
 constexpr std::array<unsigned, 23> kWallJoins{
     0u,
-    JoinWest | JoinEast, JoinWest | JoinEast, JoinWest | JoinEast, JoinWest | JoinEast,         // 1..4
-    JoinNorth | JoinSouth, JoinNorth | JoinSouth, JoinNorth | JoinSouth, JoinNorth | JoinSouth, // 5..8
-    JoinWest | JoinEast | JoinNorth,                                                            // 9
-    JoinWest | JoinSouth | JoinEast,                                                            // 10
-    JoinWest | JoinSouth | JoinNorth,                                                           // 11
-    JoinSouth | JoinEast | JoinNorth,                                                           // 12
-    JoinWest | JoinSouth | JoinEast | JoinNorth,                                                // 13
-    0u,                                                                                         // 14
-    JoinSouth, JoinNorth, JoinWest, JoinEast,                                                   // 15..18
-    JoinWest | JoinNorth, JoinWest | JoinSouth, JoinSouth | JoinEast, JoinEast | JoinNorth,     // 19..22
+    JoinWest | JoinEast,
+    JoinWest | JoinEast,
+    JoinWest | JoinEast,
+    JoinWest | JoinEast, // 1..4
+    JoinNorth | JoinSouth,
+    JoinNorth | JoinSouth,
+    JoinNorth | JoinSouth,
+    JoinNorth | JoinSouth,                       // 5..8
+    JoinWest | JoinEast | JoinNorth,             // 9
+    JoinWest | JoinSouth | JoinEast,             // 10
+    JoinWest | JoinSouth | JoinNorth,            // 11
+    JoinSouth | JoinEast | JoinNorth,            // 12
+    JoinWest | JoinSouth | JoinEast | JoinNorth, // 13
+    0u,                                          // 14
+    JoinSouth,
+    JoinNorth,
+    JoinWest,
+    JoinEast, // 15..18
+    JoinWest | JoinNorth,
+    JoinWest | JoinSouth,
+    JoinSouth | JoinEast,
+    JoinEast | JoinNorth, // 19..22
 };
 } // namespace
 
-unsigned WallJoins(int code) { return IsWallCode(code) ? kWallJoins[code] : 0u; }
+unsigned WallJoins(int code) {
+    return IsWallCode(code) ? kWallJoins[code] : 0u;
+}
 
 int WallPieceForJoins(unsigned joins) {
     joins &= JoinWest | JoinSouth | JoinEast | JoinNorth;

@@ -42,8 +42,12 @@ inline constexpr int kMaxFileTileCode = TileSecret;
 // Byte offset between a tile code and its byte in a level file.
 inline constexpr int kTileByteOffset = 48;
 
-inline constexpr bool IsWallCode(int code) { return code >= TileWallFirst && code <= TileWallLast; }
-inline constexpr bool IsFurnitureCode(int code) { return code >= TileChair && code <= TileBinB; }
+inline constexpr bool IsWallCode(int code) {
+    return code >= TileWallFirst && code <= TileWallLast;
+}
+inline constexpr bool IsFurnitureCode(int code) {
+    return code >= TileChair && code <= TileBinB;
+}
 
 // Name of a code as the code and the tools spell it ("TileFloor", "TileWall", "TileRoom", ...).
 // Codes that no file holds give "".
@@ -62,7 +66,9 @@ enum class HeroStep {
 HeroStep HeroStepRule(int code);
 
 // Enemies step only onto floor (code 0).
-inline constexpr bool EnemyMayEnter(int code) { return code == TileFloor; }
+inline constexpr bool EnemyMayEnter(int code) {
+    return code == TileFloor;
+}
 
 // ---- Room stamps ----------------------------------------------------------------------------
 
@@ -111,7 +117,11 @@ unsigned WallJoins(int code);
 int WallPieceForJoins(unsigned joins);
 
 inline constexpr int kWallLooks = 4;
-inline constexpr bool IsStraightWestEast(int code) { return code >= 1 && code <= 4; }
-inline constexpr bool IsStraightNorthSouth(int code) { return code >= 5 && code <= 8; }
+inline constexpr bool IsStraightWestEast(int code) {
+    return code >= 1 && code <= 4;
+}
+inline constexpr bool IsStraightNorthSouth(int code) {
+    return code >= 5 && code <= 8;
+}
 
 } // namespace kelmot

@@ -44,6 +44,8 @@ struct Actor {
 };
 
 // First frame of the walking range of a direction 1..4 (24 frames each).
-inline constexpr int32_t WalkFirstFrame(int32_t dir) { return (dir - 1) * 24; }
+inline constexpr int32_t WalkFirstFrame(int32_t dir) {
+    return (dir - 1) * 24;
+}
 
 } // namespace kelmot

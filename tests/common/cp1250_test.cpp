@@ -36,7 +36,7 @@ TEST(Cp1250, CzechLettersMapToTheirBytes) {
 TEST(Cp1250, UnmappableAndMalformedInputBecomeTheReplacement) {
     EXPECT_EQ(Utf8ToCp1250("a\xE2\x82"), "a??");    // cut-off sequence: each stray byte
     EXPECT_EQ(Utf8ToCp1250("\xC0\xAF"), "?");       // overlong encoding of '/' never becomes '/'
-    EXPECT_EQ(Utf8ToCp1250("日本", '_'), "__");      // not in the code page
+    EXPECT_EQ(Utf8ToCp1250("日本", '_'), "__");     // not in the code page
     EXPECT_EQ(Utf8ToCp1250("\xED\xA0\x80x"), "?x"); // a surrogate
 }
 

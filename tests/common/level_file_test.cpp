@@ -1,5 +1,4 @@
 #include "common/level_file.h"
-
 #include "common/tiles.h"
 #include "tests/support/temp_dir.h"
 
@@ -142,7 +141,9 @@ struct DamagedCase {
     const char* messagePart;
 };
 
-void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DamagedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DamagedLevel : public ::testing::TestWithParam<DamagedCase> {};
 

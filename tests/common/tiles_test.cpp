@@ -1,7 +1,6 @@
 #include "common/tiles.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 namespace kelmot {
@@ -42,10 +41,10 @@ TEST(Tiles, RoomStampsMatchTheSheetBlocks) {
 
 TEST(Tiles, WallPieceTableCoversEveryNeighbourKey) {
     // Key digits in the order west, south, east, north, as the autotiling table lists them.
-    const std::pair<const char*, int> table[] = {
-        {"0000", 14}, {"1000", 17}, {"0100", 15}, {"0010", 18}, {"0001", 16}, {"1010", 1},
-        {"0101", 5},  {"1100", 20}, {"1001", 19}, {"0110", 21}, {"0011", 22}, {"1110", 10},
-        {"1101", 11}, {"1011", 9},  {"0111", 12}, {"1111", 13}};
+    const std::pair<const char*, int> table[] = {{"0000", 14}, {"1000", 17}, {"0100", 15}, {"0010", 18},
+                                                 {"0001", 16}, {"1010", 1},  {"0101", 5},  {"1100", 20},
+                                                 {"1001", 19}, {"0110", 21}, {"0011", 22}, {"1110", 10},
+                                                 {"1101", 11}, {"1011", 9},  {"0111", 12}, {"1111", 13}};
     for (const auto& [key, code] : table) {
         unsigned joins = 0;
         if (key[0] == '1')
@@ -68,11 +67,23 @@ TEST(Tiles, WallPieceTableCoversEveryNeighbourKey) {
 }
 
 TEST(Tiles, NamesAndKnownCodes) {
-    const std::pair<int, const char*> names[] = {
-        {0, "TileFloor"},       {1, "TileWall"},      {22, "TileWall"},     {23, "TileChair"},
-        {29, "TilePuddle"},     {30, "TileRoom"},     {133, "TileRoom"},    {114, "TileBottle"},
-        {115, "TileBottlePlaced"}, {124, "TileMoney"}, {127, "TileExit"},   {134, "TileToilet"},
-        {135, "TileHeroStart"}, {138, "TileSecret"},  {255, "TileEnemyHeld"}, {118, ""}, {139, ""}};
+    const std::pair<int, const char*> names[] = {{0, "TileFloor"},
+                                                 {1, "TileWall"},
+                                                 {22, "TileWall"},
+                                                 {23, "TileChair"},
+                                                 {29, "TilePuddle"},
+                                                 {30, "TileRoom"},
+                                                 {133, "TileRoom"},
+                                                 {114, "TileBottle"},
+                                                 {115, "TileBottlePlaced"},
+                                                 {124, "TileMoney"},
+                                                 {127, "TileExit"},
+                                                 {134, "TileToilet"},
+                                                 {135, "TileHeroStart"},
+                                                 {138, "TileSecret"},
+                                                 {255, "TileEnemyHeld"},
+                                                 {118, ""},
+                                                 {139, ""}};
     for (const auto& [code, name] : names)
         EXPECT_EQ(TileName(code), name) << code;
     int known = 0;
