@@ -31,7 +31,26 @@ if [ "$(id -u)" -ne 0 ]; then
   SUDO="sudo"
 fi
 
-echo "install-deps: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+# Older releases name a few packages after their version.
+alternative() {
+  case "$1" in
+    libclang-rt-dev) echo "libclang-rt-14-dev" ;;
+    *) echo "" ;;
+  esac
+}
+wanted=()
+for p in "${missing[@]}"; do
+  if apt-cache show "$p" >/dev/null 2>&1; then
+    wanted+=("$p")
+  elif alt="$(alternative "$p")" && [ -n "$alt" ] && apt-cache show "$alt" >/dev/null 2>&1; then
+    wanted+=("$alt")
+  else
+    wanted+=("$p") # let apt-get say what is wrong
+  fi
+done
+
+echo "install-deps: installing ${wanted[*]}"
+$SUDO apt-get install -y -qq --no-install-recommends "${wanted[@]}"
