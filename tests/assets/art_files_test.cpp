@@ -6,32 +6,12 @@
 #include "assets/art/style.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace kelmot::art {
 namespace {
-
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        // Both test files of this program bring this environment; one application is made.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (QGuiApplication::instance() == nullptr)
-            app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[20] = "kelmot_art_files";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QGuiApplication> app_;
-};
-[[maybe_unused]] const auto* const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 QByteArray ReadDist(const char* name) {
     QFile file(QString::fromUtf8(KELMOT_DIST_DIR) + "/" + QString::fromLatin1(name));

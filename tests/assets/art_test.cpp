@@ -6,34 +6,13 @@
 #include "assets/art/tile_painter.h"
 #include "common/tiles.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <memory>
 #include <set>
 
 namespace kelmot::art {
 namespace {
-
-// Painting text needs the application object of Qt's GUI module.
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        // Both test files of this program bring this environment; one application is made.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (QGuiApplication::instance() == nullptr)
-            app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[16] = "kelmot_art_test";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QGuiApplication> app_;
-};
-[[maybe_unused]] const auto* const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 // The sheets are painted once for all tests.
 const QImage& Sheet() {

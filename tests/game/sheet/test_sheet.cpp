@@ -1,11 +1,11 @@
 #include "tests/game/sheet/test_sheet.h"
 
 #include "common/sprite_sheet.h"
+#include "game/sdl/sdl_message_box.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 #include <map>
 #include <vector>
 
@@ -13,34 +13,11 @@ namespace kelmot::testing {
 
 namespace {
 
-constexpr int kSheetW = 640;
-constexpr int kSheetH = 4096;
-
-std::string FontFile() {
-    std::string file;
-    if (!FcInit())
-        return file;
-    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>("Liberation Sans:bold"));
-    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-    FcDefaultSubstitute(pat);
-    FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(nullptr, pat, &result)) {
-        FcChar8* path = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
-            file = reinterpret_cast<const char*>(path);
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pat);
-    return file;
-}
-
 // Frames painted per sprite: the defined ones and those drawn past the count.
 int PaintedFrames(const SpriteLayout& s) {
     if (s.sprite == SpriteHero)
         return 140;
-    if (s.sprite == SpriteTiles)
-        return 154;
-    return s.frameCount;
+    return s.sheetFrames;
 }
 
 void Fill(SDL_Surface* surface, int x, int y, int w, int h, uint32_t rgb) {
@@ -85,14 +62,15 @@ uint32_t TestSheetColour(int sprite, int frame) {
 }
 
 bool WriteTestSheet(const std::string& path, bool paletted) {
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, kSheetW, kSheetH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* sheet =
+        SDL_CreateRGBSurfaceWithFormat(0, kSheetWidth, kSheetHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!sheet)
         return false;
-    Fill(sheet, 0, 0, kSheetW, kSheetH, kTestKeyRgb);
+    Fill(sheet, 0, 0, kSheetWidth, kSheetHeight, kTestKeyRgb);
     const bool ttf = TTF_WasInit() || TTF_Init() == 0;
     TTF_Font* font = nullptr;
     if (ttf) {
-        const std::string file = FontFile();
+        const std::string file = FindFontFile("Liberation Sans:bold");
         if (!file.empty())
             font = TTF_OpenFont(file.c_str(), 16);
     }
@@ -119,17 +97,18 @@ bool WriteTestSheet(const std::string& path, bool paletted) {
         saved = IMG_SavePNG(sheet, path.c_str());
     } else {
         // The few colours of the sheet get palette entries; the key colour gets index 248.
-        SDL_Surface* indexed = SDL_CreateRGBSurfaceWithFormat(0, kSheetW, kSheetH, 8, SDL_PIXELFORMAT_INDEX8);
+        SDL_Surface* indexed =
+            SDL_CreateRGBSurfaceWithFormat(0, kSheetWidth, kSheetHeight, 8, SDL_PIXELFORMAT_INDEX8);
         std::vector<SDL_Color> colours(256, SDL_Color{0, 0, 0, 255});
         colours[248] = SDL_Color{0x10, 0x20, 0x30, 255};
         std::map<uint32_t, uint8_t> index{{kTestKeyRgb, 248}};
         int next = 0;
         SDL_LockSurface(sheet);
-        for (int y = 0; y < kSheetH; ++y) {
+        for (int y = 0; y < kSheetHeight; ++y) {
             const auto* src =
                 reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(sheet->pixels) + y * sheet->pitch);
             auto* dst = static_cast<uint8_t*>(indexed->pixels) + y * indexed->pitch;
-            for (int x = 0; x < kSheetW; ++x) {
+            for (int x = 0; x < kSheetWidth; ++x) {
                 const uint32_t rgb = src[x] & 0xFFFFFF;
                 auto it = index.find(rgb);
                 if (it == index.end()) {
