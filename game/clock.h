@@ -1,5 +1,5 @@
 // Time as the game needs it: the start of play, the score's elapsed time, the one-second
-// wait before the end screen takes keys, and the seed of the random numbers.
+// wait before the end screen takes keys, and what the random numbers start from.
 #pragma once
 
 namespace kelmot {

@@ -27,7 +27,7 @@ struct Stereo {
 // Number of samples in `seconds`, rounded to the nearest sample.
 std::size_t SecondsToSamples(double seconds);
 
-// A small, fast generator (xorshift64*) whose sequence depends only on the seed.
+// A small, fast generator (xorshift64*) whose sequence depends only on its starting value.
 class Rng {
 public:
     explicit Rng(std::uint64_t seed);

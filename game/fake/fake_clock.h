@@ -9,7 +9,7 @@ namespace kelmot {
 class FakeClock : public Clock {
 public:
     double now = 0;                  // seconds
-    double secondsSinceMidnight = 0; // the seed source
+    double secondsSinceMidnight = 0; // what the random numbers start from
     int oneSecondWaits = 0;
 
     double Now() override { return now; }
