@@ -15,24 +15,6 @@ namespace {
 // The score text lies on the right from this column: keep it one light, flat colour.
 constexpr int kScoreStripLeft = 460;
 
-double HeadingTowards(QPointF from, QPointF to) {
-    const QPointF d = to - from;
-    return std::atan2(d.x(), -d.y()) * 180.0 / std::numbers::pi;
-}
-
-FigurePose Pose(FigureKind kind, double heading) {
-    FigurePose pose;
-    pose.kind = kind;
-    pose.heading = heading;
-    return pose;
-}
-
-QImage NewScreen() {
-    QImage image(kScreenWidth, kScreenHeight, QImage::Format_RGB32);
-    image.fill(pal::floorTile);
-    return image;
-}
-
 } // namespace
 
 QImage SuccessPicture() {

@@ -14,25 +14,6 @@ namespace kelmot::art::screens {
 
 namespace {
 
-// Heading (degrees, 0 up, clockwise) of a figure at `from` looking at `to`.
-double HeadingTowards(QPointF from, QPointF to) {
-    const QPointF d = to - from;
-    return std::atan2(d.x(), -d.y()) * 180.0 / std::numbers::pi;
-}
-
-FigurePose Pose(FigureKind kind, double heading) {
-    FigurePose pose;
-    pose.kind = kind;
-    pose.heading = heading;
-    return pose;
-}
-
-QImage NewScreen() {
-    QImage image(kScreenWidth, kScreenHeight, QImage::Format_RGB32);
-    image.fill(pal::floorTile);
-    return image;
-}
-
 // A floor of the building: offices, a meeting room, corridors and the odd item.
 QImage OfficeFloor() {
     return TileScene({

@@ -1,5 +1,6 @@
 #include "assets/art/screen_parts.h"
 
+#include "assets/art/screen_painter.h"
 #include "assets/art/style.h"
 #include "assets/art/tile_painter.h"
 #include "common/tiles.h"
@@ -290,6 +291,24 @@ void PlainText(QPainter& p, const QRectF& box, const QString& text, int pixelSiz
     p.setPen(colour);
     p.drawText(box, flags, text);
     p.restore();
+}
+
+double HeadingTowards(QPointF from, QPointF to) {
+    const QPointF d = to - from;
+    return std::atan2(d.x(), -d.y()) * 180.0 / std::numbers::pi;
+}
+
+FigurePose Pose(FigureKind kind, double heading) {
+    FigurePose pose;
+    pose.kind = kind;
+    pose.heading = heading;
+    return pose;
+}
+
+QImage NewScreen() {
+    QImage image(kScreenWidth, kScreenHeight, QImage::Format_RGB32);
+    image.fill(pal::floorTile);
+    return image;
 }
 
 } // namespace kelmot::art::screens

@@ -49,6 +49,15 @@ void Confetti(QPainter& p, const QRectF& area, int count, unsigned seed);
 // A burst of firework sparks.
 void Firework(QPainter& p, QPointF centre, double radius, const QColor& colour, unsigned seed);
 
+// Heading (degrees, 0 up, clockwise) of a figure at `from` looking at `to`.
+double HeadingTowards(QPointF from, QPointF to);
+
+// A figure of `kind` facing `heading`, otherwise at rest.
+FigurePose Pose(FigureKind kind, double heading);
+
+// A blank 640 x 480 picture in the floor colour.
+QImage NewScreen();
+
 // Text drawn in the house font, wrapped into `box`.
 void PlainText(QPainter& p, const QRectF& box, const QString& text, int pixelSize, const QColor& colour,
                bool bold = false, int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);

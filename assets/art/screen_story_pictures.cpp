@@ -13,18 +13,6 @@ namespace {
 
 const QRectF kPanel(14, 14, 612, 452);
 
-double HeadingTowards(QPointF from, QPointF to) {
-    const QPointF d = to - from;
-    return std::atan2(d.x(), -d.y()) * 180.0 / std::numbers::pi;
-}
-
-FigurePose Pose(FigureKind kind, double heading) {
-    FigurePose pose;
-    pose.kind = kind;
-    pose.heading = heading;
-    return pose;
-}
-
 // The page, the panel's scene (clipped to the panel), then the panel's frame.
 template <typename Content>
 QImage Page(int number, const QImage& scene, QPointF origin, Content content) {
