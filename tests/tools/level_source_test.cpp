@@ -1,7 +1,7 @@
 #include "common/tiles.h"
 #include "tests/tools/level_test_util.h"
 #include "tools/leveltools/level_source.h"
-#include "tools/leveltools/wall_tiling.h"
+#include "common/wall_tiling.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // Exit status 0 on success, 1 on a fault in the source or the level, 2 on a file error.
 #include "common/file_io.h"
 #include "common/level_file.h"
-#include "tools/leveltools/briefing_text.h"
+#include "common/briefing_text.h"
 #include "tools/leveltools/check_summary.h"
 #include "tools/leveltools/level_check.h"
 #include "tools/leveltools/level_source.h"
@@ -56,7 +56,7 @@ int BuildBriefingFile(const std::string& sourcePath, const std::string& outPath)
         std::fprintf(stderr, "%s: cannot read the file\n", sourcePath.c_str());
         return 2;
     }
-    const leveltools::BriefingBuild build = leveltools::BuildBriefing(*text);
+    const BriefingBuild build = BuildBriefing(*text);
     for (const std::string& e : build.errors)
         std::fprintf(stderr, "%s: %s\n", sourcePath.c_str(), e.c_str());
     if (!build.errors.empty())

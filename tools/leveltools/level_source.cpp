@@ -1,7 +1,7 @@
 #include "tools/leveltools/level_source.h"
 
 #include "common/tiles.h"
-#include "tools/leveltools/wall_tiling.h"
+#include "common/wall_tiling.h"
 
 #include <charconv>
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace kelmot::leveltools {
+namespace kelmot {
 
 // The uniform source of the straight wall looks. Seeded explicitly, so that a level source
 // always builds to the same bytes.
@@ -34,4 +34,4 @@ int ChooseWallPiece(const EditorMap& map, int x, int y, WallLookSource& looks);
 // row left to right; the looks of straight runs come from `looks` in that order.
 void TileAllWalls(EditorMap& map, WallLookSource& looks);
 
-} // namespace kelmot::leveltools
+} // namespace kelmot

@@ -1,10 +1,10 @@
+#include "common/briefing_text.h"
 #include "common/cp1250.h"
 #include "common/file_io.h"
-#include "tools/leveltools/briefing_text.h"
 
 #include <gtest/gtest.h>
 
-namespace kelmot::leveltools {
+namespace kelmot {
 namespace {
 
 TEST(Briefing, LineValueAsTheMenuReadsIt) {
@@ -62,4 +62,4 @@ TEST(Briefing, FaultsTheMenuWouldStumbleOver) {
 }
 
 } // namespace
-} // namespace kelmot::leveltools
+} // namespace kelmot

@@ -1,11 +1,11 @@
-#include "tools/leveltools/briefing_text.h"
+#include "common/briefing_text.h"
 
 #include "common/cp1250.h"
 #include "common/level_file.h"
 
 #include <cmath>
 
-namespace kelmot::leveltools {
+namespace kelmot {
 
 namespace {
 
@@ -185,4 +185,4 @@ std::optional<std::string> BriefingTextFor(std::string_view bytes, int level) {
     return text;
 }
 
-} // namespace kelmot::leveltools
+} // namespace kelmot

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kelmot::leveltools {
+namespace kelmot {
 
 inline constexpr int kBriefingLevels = 10;
 
@@ -36,4 +36,4 @@ std::vector<std::string> CheckBriefingFile(std::string_view bytes);
 // Empty optional when no line has that value.
 std::optional<std::string> BriefingTextFor(std::string_view bytes, int level);
 
-} // namespace kelmot::leveltools
+} // namespace kelmot

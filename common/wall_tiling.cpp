@@ -1,10 +1,10 @@
-#include "tools/leveltools/wall_tiling.h"
+#include "common/wall_tiling.h"
 
 #include "common/tiles.h"
 
 #include <vector>
 
-namespace kelmot::leveltools {
+namespace kelmot {
 
 WallLookSource::WallLookSource(std::uint32_t seed) : state_(seed) {}
 
@@ -64,4 +64,4 @@ void TileAllWalls(EditorMap& map, WallLookSource& looks) {
                 map.at(x, y) = ChooseWallPiece(map, x, y, looks);
 }
 
-} // namespace kelmot::leveltools
+} // namespace kelmot
