@@ -133,6 +133,11 @@ void SdlScreen::DestroyWindow() {
     window_ = nullptr;
 }
 
+bool SdlScreen::Latched(int scancode) const {
+    return scancode >= 0 && static_cast<size_t>(scancode) < latched_.size() &&
+           latched_.test(static_cast<size_t>(scancode));
+}
+
 void SdlScreen::HandleEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -146,6 +151,9 @@ void SdlScreen::HandleEvents() {
             break;
         case SDL_KEYDOWN: {
             const SDL_Keycode key = event.key.keysym.sym;
+            const int scancode = event.key.keysym.scancode;
+            if (!event.key.repeat && scancode >= 0 && static_cast<size_t>(scancode) < latched_.size())
+                latched_.set(static_cast<size_t>(scancode));
             const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
             if (key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && alt)) {
                 if (!event.key.repeat)

@@ -2,6 +2,7 @@
 // window with its renderer, and the events (window closed, full-screen switch, typed keys).
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <deque>
 
@@ -38,6 +39,11 @@ public:
     bool quitRequested() const { return quitRequested_; }
     // Character codes of keys typed and not yet taken.
     std::deque<int>& keyPresses() { return keyPresses_; }
+    // True when the key (an SDL scancode) went down since the latches were last cleared, even
+    // if it is up again: a tap between two polls of the keyboard is not lost.
+    bool Latched(int scancode) const;
+    // Starts a new poll: presses seen from here on latch again.
+    void ClearLatches() { latched_.reset(); }
 
 private:
     bool videoReady_ = false;
@@ -45,6 +51,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::deque<int> keyPresses_;
+    std::bitset<512> latched_; // scancodes pressed since the last ClearLatches
 };
 
 } // namespace kelmot

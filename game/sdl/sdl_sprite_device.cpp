@@ -230,7 +230,9 @@ void SdlSpriteDevice::Flip() {
     // A steady 60 Hz schedule: wait for the next tick. A frame late by less than a tick is
     // caught up; after a longer stall the schedule starts afresh rather than hurry.
     using namespace std::chrono;
+    // Each frame is one poll of the keyboard: presses from here to the next frame latch.
     if (!paced_) {
+        screen_.ClearLatches();
         screen_.HandleEvents();
         return;
     }
@@ -240,6 +242,7 @@ void SdlSpriteDevice::Flip() {
     if (now > nextTick_ + period)
         nextTick_ = now + period;
     std::this_thread::sleep_until(nextTick_);
+    screen_.ClearLatches();
     screen_.HandleEvents();
 }
 
@@ -318,7 +321,7 @@ bool SdlSpriteDevice::KeyDown(int32_t virtualKey) {
     int count = 0;
     const Uint8* state = SDL_GetKeyboardState(&count);
     for (const SDL_Scancode code : ScancodesOf(virtualKey))
-        if (code != SDL_SCANCODE_UNKNOWN && code < count && state[code])
+        if (code != SDL_SCANCODE_UNKNOWN && ((code < count && state[code]) || screen_.Latched(code)))
             return true;
     return false;
 }

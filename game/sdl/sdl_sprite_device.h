@@ -1,5 +1,6 @@
 // The sprite device on SDL2: the sheet as a texture drawn through the shared renderer,
-// keys from SDL's keyboard state, sounds on nine SDL2_mixer channels, and a 60 Hz pace.
+// keys from SDL's keyboard state with taps latched until the next frame, sounds on nine SDL2_mixer channels,
+// and a 60 Hz pace.
 #pragma once
 
 #include "game/sdl/software_scene.h"

@@ -204,6 +204,27 @@ TEST_F(SdlSpriteDeviceTest, FlipKeepsASixtyHertzPaceAndClosingTheWindowReadsAsEs
     EXPECT_FALSE(device.KeyDown(32));
 }
 
+TEST_F(SdlSpriteDeviceTest, ATapBetweenTwoPollsReadsAsHeldForOneFrame) {
+    SdlScreen screen;
+    SdlSpriteDevice device(screen);
+    Start(device, false);
+    device.SetPaced(false);
+    // Down and up again before the game looks: the keyboard state already says "up".
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event tap{};
+        tap.type = type;
+        tap.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+        tap.key.keysym.sym = SDLK_ESCAPE;
+        SDL_PushEvent(&tap);
+    }
+    device.Flip();
+    EXPECT_TRUE(device.KeyDown(VkEscape));
+    EXPECT_TRUE(device.KeyDown(VkEscape)); // read as often as the frame asks
+    EXPECT_FALSE(device.KeyDown(VkSpace));
+    device.Flip();
+    EXPECT_FALSE(device.KeyDown(VkEscape)); // the next frame sees the key up
+}
+
 TEST_F(SdlSpriteDeviceTest, GraphicsRefusesAnotherWindowOrMode) {
     SdlScreen screen;
     SdlSpriteDevice device(screen);
