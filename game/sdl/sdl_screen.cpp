@@ -91,6 +91,8 @@ bool SdlScreen::EnsureWindow() {
     if (!renderer_)
         return false;
     SDL_RenderSetLogicalSize(renderer_, kLogicalWidth, kLogicalHeight);
+    // Typed characters arrive as text, in the player's keyboard layout.
+    SDL_StartTextInput();
     return true;
 }
 
@@ -133,6 +135,49 @@ void SdlScreen::DestroyWindow() {
     window_ = nullptr;
 }
 
+namespace {
+
+// Keys that type a control character and so bring no text of their own.
+int ControlCharacterOf(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return 13;
+    case SDLK_ESCAPE:
+        return 27;
+    case SDLK_BACKSPACE:
+        return 8;
+    case SDLK_TAB:
+        return 9;
+    default:
+        return 0;
+    }
+}
+
+// The first character of UTF-8 text as a Unicode code point; 0 for empty or broken text.
+int FirstCodePoint(const char* text) {
+    const auto* b = reinterpret_cast<const unsigned char*>(text);
+    if (b[0] < 0x80)
+        return b[0];
+    int length = b[0] >= 0xF0 ? 4 : b[0] >= 0xE0 ? 3 : b[0] >= 0xC0 ? 2 : 0;
+    if (length == 0)
+        return 0;
+    int code = b[0] & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        if ((b[i] & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (b[i] & 0x3F);
+    }
+    return code;
+}
+
+} // namespace
+
+void SdlScreen::QueueKeyPress(int character) {
+    if (keyPresses_.size() < kMaxWaitingKeys)
+        keyPresses_.push_back(character);
+}
+
 bool SdlScreen::Latched(int scancode) const {
     return scancode >= 0 && static_cast<size_t>(scancode) < latched_.size() &&
            latched_.test(static_cast<size_t>(scancode));
@@ -158,12 +203,16 @@ void SdlScreen::HandleEvents() {
             if (key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && alt)) {
                 if (!event.key.repeat)
                     ToggleFullscreen();
-            } else if (key > 0 && key < 128 && keyPresses_.size() < kMaxWaitingKeys) {
-                // Keys that type a character (SDL's key codes below 128 are ASCII).
-                keyPresses_.push_back(static_cast<int>(key));
+            } else if (const int control = ControlCharacterOf(key); control != 0) {
+                QueueKeyPress(control);
             }
             break;
         }
+        case SDL_TEXTINPUT:
+            // Whatever the keyboard layout typed: letters with accents, keypad digits, space.
+            if (const int character = FirstCodePoint(event.text.text); character != 0)
+                QueueKeyPress(character);
+            break;
         default:
             break;
         }

@@ -37,7 +37,7 @@ public:
     void HandleEvents();
     // True once the user closed the window.
     bool quitRequested() const { return quitRequested_; }
-    // Character codes of keys typed and not yet taken.
+    // Characters typed and not yet taken (Unicode code points; 13 Enter, 27 Escape, 8, 9).
     std::deque<int>& keyPresses() { return keyPresses_; }
     // True when the key (an SDL scancode) went down since the latches were last cleared, even
     // if it is up again: a tap between two polls of the keyboard is not lost.
@@ -46,6 +46,8 @@ public:
     void ClearLatches() { latched_.reset(); }
 
 private:
+    void QueueKeyPress(int character);
+
     bool videoReady_ = false;
     bool quitRequested_ = false;
     SDL_Window* window_ = nullptr;

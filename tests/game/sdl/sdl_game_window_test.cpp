@@ -64,11 +64,33 @@ TEST(SdlGameWindow, EndScreenShowsThePictureAndTheLabelOnTheRight) {
         // Typed keys wait for the end screen; serving the messages drops them.
         screen.keyPresses().push_back(' ');
         window.ServeMessages();
-        SDL_Event key{};
-        key.type = SDL_KEYDOWN;
-        key.key.keysym.sym = SDLK_RETURN;
-        SDL_PushEvent(&key);
+        // Keys that type a character, in any layout, close the end screen; other keys do not.
+        const auto push_key = [](SDL_Keycode sym) {
+            SDL_Event key{};
+            key.type = SDL_KEYDOWN;
+            key.key.keysym.sym = sym;
+            SDL_PushEvent(&key);
+        };
+        const auto push_text = [](const char* utf8) {
+            SDL_Event text{};
+            text.type = SDL_TEXTINPUT;
+            SDL_strlcpy(text.text.text, utf8, sizeof text.text.text);
+            SDL_PushEvent(&text);
+        };
+        push_key(SDLK_F5);
+        push_key(SDLK_LEFT);
+        push_key(SDLK_RETURN);
         EXPECT_EQ(window.NextKeyPress(), 13);
+        push_key(SDLK_KP_ENTER);
+        EXPECT_EQ(window.NextKeyPress(), 13);
+        const std::pair<const char*, int> typed[] = {{"\xC4\x9B", 0x11B}, // ě on the Czech number row
+                                                     {"\xC5\xBE", 0x17E}, // ž
+                                                     {"7", '7'},          // keypad 7 types a digit
+                                                     {" ", ' '}};
+        for (const auto& [utf8, code] : typed) {
+            push_text(utf8);
+            EXPECT_EQ(window.NextKeyPress(), code) << utf8;
+        }
         SDL_Event quit{};
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);
