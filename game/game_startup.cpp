@@ -153,6 +153,8 @@ void Game::RunGame() {
             DrawHero();
             DrawStatus();
             device.Flip();
+        } else {
+            device.WaitPass();
         }
     } while (!gameOver);
 

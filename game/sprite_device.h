@@ -37,8 +37,11 @@ public:
     // Fills the back buffer with a colour in the sheet's colour terms (an RGB565 value in
     // 16-bit mode, a palette index in 256-colour mode).
     virtual void ClearBuffer(double colour) = 0;
-    // Shows the back buffer; ends every frame and paces the game.
+    // Shows the back buffer; ends every frame and takes that pass's slot of the pace.
     virtual void Flip() = 0;
+    // A pass of the game loop without a frame: the last picture stays on screen and the pass
+    // takes its slot of the pace, so every pass costs the same time whether it draws or not.
+    virtual void WaitPass() = 0;
 
     // Loads the sprite sheet; pixels of `keyColour` are transparent. A missing or unreadable
     // file leaves no sheet: sprites then draw nothing.

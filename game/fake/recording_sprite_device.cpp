@@ -51,6 +51,11 @@ void RecordingSpriteDevice::Flip() {
         onFlip(flips_);
 }
 
+void RecordingSpriteDevice::WaitPass() {
+    // Not in the call log: a frame's calls stay together whatever the speed.
+    ++waits_;
+}
+
 void RecordingSpriteDevice::LoadSheet(std::string_view fileName, int16_t mode, int32_t keyColour) {
     Record("LoadSheet", {mode, keyColour}, std::string(fileName));
 }

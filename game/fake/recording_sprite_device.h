@@ -53,6 +53,9 @@ public:
     // Sprite drawings of the last finished frame.
     const std::vector<SpriteDraw>& lastFrameDraws() const { return lastFrame_; }
     int64_t flips() const { return flips_; }
+    // Passes that drew no frame; every pass, with or without a frame, is one slot of the pace.
+    int64_t waits() const { return waits_; }
+    int64_t slots() const { return flips_ + waits_; }
     void ClearCalls() { calls_.clear(); }
 
     void SetWindowHandle(std::uintptr_t hWnd) override;
@@ -60,6 +63,7 @@ public:
     void EndGraphics() override;
     void ClearBuffer(double colour) override;
     void Flip() override;
+    void WaitPass() override;
     void LoadSheet(std::string_view fileName, int16_t mode, int32_t keyColour) override;
     void DefineSprite(int32_t sprite, int32_t a, int32_t b, int32_t srcX, int32_t srcY, int32_t frameW,
                       int32_t frameH, int32_t frameCount, int32_t perRow, int32_t flag, int16_t c) override;
@@ -87,7 +91,8 @@ private:
     std::vector<DeviceCall> calls_;
     std::vector<SpriteDraw> pending_;
     std::vector<SpriteDraw> lastFrame_;
-    int64_t flips_ = 0;
+    int64_t flips_ = 0; // frames shown
+    int64_t waits_ = 0; // passes without a frame
 };
 
 } // namespace kelmot

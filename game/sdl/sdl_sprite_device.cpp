@@ -227,23 +227,30 @@ void SdlSpriteDevice::Flip() {
         }
         SDL_RenderPresent(r);
     }
-    // A steady 60 Hz schedule: wait for the next tick. A frame late by less than a tick is
+    WaitForSlot();
+    // Each frame is one poll of the keyboard: presses from here to the next frame latch.
+    screen_.ClearLatches();
+    screen_.HandleEvents();
+}
+
+void SdlSpriteDevice::WaitPass() {
+    // The window keeps showing the last frame; presses keep latching for the next one.
+    WaitForSlot();
+    screen_.HandleEvents();
+}
+
+void SdlSpriteDevice::WaitForSlot() {
+    // A steady 60 Hz schedule: wait for the next tick. A pass late by less than a tick is
     // caught up; after a longer stall the schedule starts afresh rather than hurry.
     using namespace std::chrono;
-    // Each frame is one poll of the keyboard: presses from here to the next frame latch.
-    if (!paced_) {
-        screen_.ClearLatches();
-        screen_.HandleEvents();
+    if (!paced_)
         return;
-    }
     const auto period = duration_cast<steady_clock::duration>(duration<double>(1.0 / kFrameRate));
     const auto now = steady_clock::now();
     nextTick_ += period;
     if (now > nextTick_ + period)
         nextTick_ = now + period;
     std::this_thread::sleep_until(nextTick_);
-    screen_.ClearLatches();
-    screen_.HandleEvents();
 }
 
 void SdlSpriteDevice::LoadSheet(std::string_view fileName, int16_t /*mode*/, int32_t keyColour) {

@@ -29,6 +29,7 @@ public:
     void EndGraphics() override;
     void ClearBuffer(double colour) override;
     void Flip() override;
+    void WaitPass() override;
     void LoadSheet(std::string_view fileName, int16_t mode, int32_t keyColour) override;
     void DefineSprite(int32_t sprite, int32_t a, int32_t b, int32_t srcX, int32_t srcY, int32_t frameW,
                       int32_t frameH, int32_t frameCount, int32_t perRow, int32_t flag, int16_t c) override;
@@ -43,9 +44,9 @@ public:
     void PlayLooped(int32_t slot) override;
     void StopSound(int32_t slot) override;
 
-    // Frames per second of the pace kept by Flip.
+    // Slots per second of the pace kept by Flip and WaitPass.
     static constexpr int kFrameRate = 60;
-    // Without the pace Flip returns at once (measurements of the frame's own cost).
+    // Without the pace Flip and WaitPass return at once (measurements of the frame's own cost).
     void SetPaced(bool paced) { paced_ = paced; }
 
 private:
@@ -57,6 +58,8 @@ private:
     };
     static constexpr int kMaxSprites = 64;
 
+    // Sleeps until the next slot of the 60 Hz schedule (at once when not paced).
+    void WaitForSlot();
     void FreeSheet();
     void FreeSounds();
 

@@ -71,6 +71,33 @@ TEST(HeroKeys, StepTakesSixtyFourOverTheHeroStepTicksAndShiftStopsAtTheNextCell)
     }
 }
 
+// Every pass of the loop is one slot of the 60 Hz pace, whether it draws a frame or not, so
+// the four speeds walk a cell in 8, 16, 32 and 64 slots.
+TEST(HeroKeys, ACellTakesEightToSixtyFourSlotsByGameSpeed) {
+    const std::pair<int16_t, int64_t> cases[] = {{0, 8}, {1, 16}, {2, 32}, {3, 64}};
+    for (const auto& [speed, slotsPerCell] : cases) {
+        SCOPED_TRACE(speed);
+        SettingsRecord s = QuickSettings();
+        s.gameSpeed = speed;
+        PlayRig rig(kOpenRoom, s);
+        rig.keys = [](int64_t) { return KeySet{VkRight}; };
+        std::vector<int64_t> cellChanges; // slots so far when the hero entered a new cell
+        int16_t lastX = 4;
+        rig.afterFrame = [&](int64_t flips) {
+            if (rig.g().hero.tileX != lastX) {
+                lastX = rig.g().hero.tileX;
+                cellChanges.push_back(rig.device.slots());
+            }
+            if (cellChanges.size() == 3)
+                rig.escapeFrame = flips;
+        };
+        rig.Run();
+        ASSERT_EQ(cellChanges.size(), 3u);
+        EXPECT_EQ(cellChanges[1] - cellChanges[0], slotsPerCell);
+        EXPECT_EQ(cellChanges[2] - cellChanges[1], slotsPerCell);
+    }
+}
+
 TEST(HeroWalking, BlockedStepTurnsAndWalksOnTheSpot) {
     PlayRig rig({"#####", "##H.#", "#####"});
     std::set<int16_t> frames;
