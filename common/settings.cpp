@@ -26,6 +26,15 @@ void ForEachField(Record& r, Fn&& fn) {
 
 } // namespace
 
+void ApplyResetChoices(SettingsRecord& record) {
+    record.gameSpeed = 2;
+    record.enemyIq = 2;
+    record.enemySpeed = 1;
+    record.colourDepth = 1;
+    record.music = 3;
+    record.soundOn = kTrue;
+}
+
 std::array<uint8_t, kSettingsRecordSize> EncodeSettings(const SettingsRecord& record) {
     std::array<uint8_t, kSettingsRecordSize> bytes{};
     size_t at = 0;

@@ -32,6 +32,10 @@ struct SettingsRecord {
 inline constexpr int16_t kTrue = -1;
 inline constexpr int16_t kFalse = 0;
 
+// The choices the menu's "Reset" sets, which the menu recommends: "Pomalu", "Normální
+// (rychlé)", "Normálně", 256 colours, music "Potichu", sound on. Progress is left as it is.
+void ApplyResetChoices(SettingsRecord& record);
+
 // The record as it lies in the file.
 std::array<uint8_t, kSettingsRecordSize> EncodeSettings(const SettingsRecord& record);
 // Reads the record from file bytes. Bytes past 40 are ignored; a shorter input reads what

@@ -39,6 +39,17 @@ TEST(Settings, KnownRecordHasTheFileBytes) {
     EXPECT_EQ(DecodeSettings(expected), KnownRecord());
 }
 
+TEST(Settings, ResetChoicesSetTheFirstTenBytesAndTheMusicAndKeepTheProgress) {
+    SettingsRecord record = DecodeSettings(std::string(40, '\x07'));
+    ApplyResetChoices(record);
+    const auto bytes = EncodeSettings(record);
+    const std::string file(bytes.begin(), bytes.end());
+    EXPECT_EQ(file.substr(0, 10), Bytes({0x02, 0, 0x02, 0, 0x01, 0, 0x01, 0, 0xFF, 0xFF}));
+    EXPECT_EQ(file.substr(16, 2), Bytes({0x03, 0}));
+    EXPECT_EQ(file.substr(10, 6), std::string(6, '\x07'));
+    EXPECT_EQ(file.substr(18), std::string(22, '\x07'));
+}
+
 TEST(Settings, ShortInputReadsItsBytesAndZerosForTheRest) {
     const SettingsRecord r = DecodeSettings(Bytes({3, 0, 1, 0, 2}));
     EXPECT_EQ(r.gameSpeed, 3);

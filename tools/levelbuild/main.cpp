@@ -1,11 +1,14 @@
 // levelbuild level [--force] SOURCE.txt OUT.ZQT   builds a level file from its text picture
 // levelbuild briefing SOURCE.txt OUT.ZQT          builds the briefing file from its UTF-8 source
+// levelbuild settings OUT.dat                      writes the first settings file with the menu's
+//                                                  recommended choices, unless OUT.dat exists
 // A level is checked after it is built and written only when it has no errors and no
 // warnings; --force writes it anyway, for a look at a level still being drawn.
 // Exit status 0 on success, 1 on a fault in the source or the level, 2 on a file error.
+#include "common/briefing_text.h"
 #include "common/file_io.h"
 #include "common/level_file.h"
-#include "common/briefing_text.h"
+#include "common/settings.h"
 #include "tools/leveltools/check_summary.h"
 #include "tools/leveltools/level_check.h"
 #include "tools/leveltools/level_source.h"
@@ -69,6 +72,21 @@ int BuildBriefingFile(const std::string& sourcePath, const std::string& outPath)
     return 0;
 }
 
+int WriteFirstSettings(const std::string& outPath) {
+    // A player's own file, with progress in it, is never replaced by a build.
+    std::error_code ec;
+    if (std::filesystem::exists(outPath, ec))
+        return 0;
+    SettingsRecord record;
+    ApplyResetChoices(record);
+    std::string error;
+    if (!WriteSettingsFile(outPath, record, &error)) {
+        std::fprintf(stderr, "%s: %s\n", outPath.c_str(), error.c_str());
+        return 2;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -78,7 +96,10 @@ int main(int argc, char** argv) {
         return BuildLevel(argv[3], argv[4], true);
     if (argc == 4 && std::string(argv[1]) == "briefing")
         return BuildBriefingFile(argv[2], argv[3]);
+    if (argc == 3 && std::string(argv[1]) == "settings")
+        return WriteFirstSettings(argv[2]);
     std::fprintf(stderr, "usage: levelbuild level [--force] SOURCE.txt OUT.ZQT\n"
-                         "       levelbuild briefing SOURCE.txt OUT.ZQT\n");
+                         "       levelbuild briefing SOURCE.txt OUT.ZQT\n"
+                         "       levelbuild settings OUT.dat\n");
     return 2;
 }
