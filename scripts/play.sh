@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the release and starts the menu.
+# Installs what is missing, builds the programs and their data (no tests) and starts the menu.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh release
+scripts/build.sh release --target kelmot_play
 dist="build/release/dist"
 if [ -x "$dist/kelmotmenu" ]; then
   exec "$dist/kelmotmenu"
