@@ -12,12 +12,19 @@ namespace kelmot {
 namespace {
 
 constexpr std::string_view kRefusalText = "Tento soubor nespouštějte, Spusťte hlavní menu";
-constexpr std::string_view kGraphicsFailText = "CHYBA: Nelze inicializovat grafiku pomocí DirectDraw.\r\n"
-                                               "Nainstalujte DirectX";
-constexpr std::string_view kSoundFailText = "CHYBA: Nelze inicializovat zvuk pomocí DirectSound";
+constexpr std::string_view kGraphicsFailText = "CHYBA: Nelze inicializovat grafiku.";
+constexpr std::string_view kSoundFailText = "CHYBA: Nelze inicializovat zvuk.";
 constexpr std::string_view kErrorTitle = "CHYBA";
 
 constexpr int32_t kMusicSlot = SoundMusic;
+
+// A failure message with the reason the system gave on a line of its own.
+std::string WithReason(std::string_view text, const std::string& reason) {
+    std::string message(text);
+    if (!reason.empty())
+        message += "\r\n" + reason;
+    return message;
+}
 
 // The level number of a command line "ZQ" + two digits, or -1 when the line is refused.
 int LevelNumberOf(std::string_view commandLine) {
@@ -101,7 +108,8 @@ void Game::Form_Activate() {
 bool Game::InitMedia() {
     device.SetWindowHandle(window.Handle());
     if (device.InitGraphics(kScreenWidth, kScreenHeight, colourBits, 0) != 0) {
-        window.ShowMessage(kGraphicsFailText, kErrorTitle, MessageIcon::Critical);
+        window.ShowMessage(WithReason(kGraphicsFailText, device.FailureReason()), kErrorTitle,
+                           MessageIcon::Critical);
         CloseWindow();
         return false;
     }
@@ -109,7 +117,8 @@ bool Game::InitMedia() {
         if (device.InitSound() != 0) {
             // The screen is given back first so that the message can be seen.
             device.EndGraphics();
-            window.ShowMessage(kSoundFailText, kErrorTitle, MessageIcon::Critical);
+            window.ShowMessage(WithReason(kSoundFailText, device.FailureReason()), kErrorTitle,
+                               MessageIcon::Critical);
             CloseWindow();
             return false;
         }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace kelmot {
@@ -58,6 +59,10 @@ public:
 
     // True while the key is held, read at call time.
     virtual bool KeyDown(int32_t virtualKey) = 0;
+
+    // Why the last InitGraphics or InitSound failed, in the words of the system below (may be
+    // empty when it gave none).
+    virtual std::string FailureReason() const = 0;
 
     // Starts sound output. Returns 0 on success.
     virtual int32_t InitSound() = 0;

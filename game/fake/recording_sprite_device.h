@@ -35,6 +35,8 @@ public:
     // Results of the two operations the game tests.
     int32_t initGraphicsResult = 0;
     int32_t initSoundResult = 0;
+    // What FailureReason says after a failed start.
+    std::string failureReason;
     // When false, only the draws and the counters are kept (long runs, benchmarks).
     bool recordCalls = true;
     // Keys held now; `keyScript`, when set, answers instead: (virtual key, flips so far).
@@ -71,6 +73,7 @@ public:
     void SetSpriteFrame(int32_t sprite, int16_t frame) override;
     void PositionSprite(int32_t sprite, int32_t x, int32_t y) override;
     bool KeyDown(int32_t virtualKey) override;
+    std::string FailureReason() const override { return failureReason; }
     int32_t InitSound() override;
     void EndSound() override;
     void LoadSound(int32_t slot, std::string_view fileName) override;

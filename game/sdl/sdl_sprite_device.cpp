@@ -127,14 +127,23 @@ void SdlSpriteDevice::SetWindowHandle(std::uintptr_t hWnd) {
     windowHandle_ = hWnd;
 }
 
+int32_t SdlSpriteDevice::Fail(const char* fallback) {
+    const char* sdl = SDL_GetError();
+    failureReason_ = sdl != nullptr && *sdl != '\0' ? sdl : fallback;
+    return -1;
+}
+
 int32_t SdlSpriteDevice::InitGraphics(int32_t width, int32_t height, int32_t colourBits, int32_t /*flags*/) {
+    SDL_ClearError();
     if (width != 640 || height != 480 || (colourBits != 8 && colourBits != 16))
-        return -1;
+        return Fail("Nepodporovaný grafický režim.");
     if (!screen_.EnsureWindow())
-        return -1;
+        return Fail("Nelze otevřít okno.");
     // The device draws into the window it was tied to.
-    if (windowHandle_ != 0 && windowHandle_ != screen_.WindowId())
+    if (windowHandle_ != 0 && windowHandle_ != screen_.WindowId()) {
+        failureReason_ = "Grafika už běží v jiném okně.";
         return -1;
+    }
     colourBits_ = colourBits;
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(screen_.renderer(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
@@ -336,11 +345,13 @@ bool SdlSpriteDevice::KeyDown(int32_t virtualKey) {
 int32_t SdlSpriteDevice::InitSound() {
     if (soundOn_)
         return 0;
+    SDL_ClearError();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return -1;
+        return Fail("Nelze spustit zvukový výstup.");
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        const int32_t result = Fail("Nelze otevřít zvukové zařízení.");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return -1;
+        return result;
     }
     Mix_AllocateChannels(kSoundSlots);
     soundOn_ = true;

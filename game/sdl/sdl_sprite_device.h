@@ -37,6 +37,7 @@ public:
     void SetSpriteFrame(int32_t sprite, int16_t frame) override;
     void PositionSprite(int32_t sprite, int32_t x, int32_t y) override;
     bool KeyDown(int32_t virtualKey) override;
+    std::string FailureReason() const override { return failureReason_; }
     int32_t InitSound() override;
     void EndSound() override;
     void LoadSound(int32_t slot, std::string_view fileName) override;
@@ -58,6 +59,8 @@ private:
     };
     static constexpr int kMaxSprites = 64;
 
+    // Keeps SDL's words for a failed start of graphics or sound; returns -1.
+    int32_t Fail(const char* fallback);
     // Sleeps until the next slot of the 60 Hz schedule (at once when not paced).
     void WaitForSlot();
     void FreeSheet();
@@ -84,6 +87,7 @@ private:
     bool soundOn_ = false;
     std::array<Mix_Chunk*, kSoundSlots> sounds_{};
     bool paced_ = true;
+    std::string failureReason_; // SDL's words for the last failed InitGraphics or InitSound
     std::chrono::steady_clock::time_point nextTick_{};
 };
 

@@ -192,12 +192,13 @@ TEST(GameStartup, GraphicsFailureShowsTheMessageAndRunsNothing) {
     GameRig rig;
     WriteSmallLevel(rig);
     rig.device.initGraphicsResult = 1;
+    rig.device.failureReason = "No available video device";
     rig.game->Form_Load("ZQ07");
     rig.game->Form_Activate();
     ASSERT_EQ(rig.window.messages.size(), 1u);
     EXPECT_EQ(rig.window.messages[0],
-              (WindowMessage{"CHYBA: Nelze inicializovat grafiku pomocí DirectDraw.\r\nNainstalujte DirectX",
-                             "CHYBA", MessageIcon::Critical}));
+              (WindowMessage{"CHYBA: Nelze inicializovat grafiku.\r\nNo available video device", "CHYBA",
+                             MessageIcon::Critical}));
     EXPECT_TRUE(rig.window.closed);
     EXPECT_EQ(rig.device.CallNames(), (std::vector<std::string>{"hWnd", "InitGraphics"}));
 }
@@ -212,8 +213,9 @@ TEST(GameStartup, SoundFailureGivesTheScreenBackShowsTheMessageAndRunsNothing) {
     rig.game->Form_Load("ZQ07");
     rig.game->Form_Activate();
     ASSERT_EQ(rig.window.messages.size(), 1u);
-    EXPECT_EQ(rig.window.messages[0], (WindowMessage{"CHYBA: Nelze inicializovat zvuk pomocí DirectSound",
-                                                     "CHYBA", MessageIcon::Critical}));
+    // Without a reason from the system the message stands alone.
+    EXPECT_EQ(rig.window.messages[0],
+              (WindowMessage{"CHYBA: Nelze inicializovat zvuk.", "CHYBA", MessageIcon::Critical}));
     EXPECT_TRUE(rig.window.closed);
     EXPECT_EQ(rig.device.CallNames(),
               (std::vector<std::string>{"hWnd", "InitGraphics", "InitSound", "EndGraphics"}));

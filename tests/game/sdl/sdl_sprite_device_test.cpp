@@ -229,8 +229,10 @@ TEST_F(SdlSpriteDeviceTest, GraphicsRefusesAnotherWindowOrMode) {
     SdlScreen screen;
     SdlSpriteDevice device(screen);
     EXPECT_NE(device.InitGraphics(640, 480, 24, 0), 0);
+    EXPECT_FALSE(device.FailureReason().empty()); // the message box gets a reason to show
     device.SetWindowHandle(999999);
     EXPECT_NE(device.InitGraphics(640, 480, 16, 0), 0);
+    EXPECT_EQ(device.FailureReason(), "Grafika už běží v jiném okně.");
     ASSERT_TRUE(screen.EnsureWindow());
     device.SetWindowHandle(screen.WindowId());
     EXPECT_EQ(device.InitGraphics(640, 480, 16, 0), 0);
