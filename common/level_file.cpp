@@ -223,26 +223,17 @@ EditorReadResult ParseEditorLevel(std::string_view bytes, std::string_view fileN
             result.message = LineLengthMessage(row, fileName);
             return result;
         }
-        // A row is taken whole or not at all.
-        std::optional<std::pair<int, int>> heroInRow;
+        // Codes outside 0..138 are kept as they are and counted; the editor shows them as
+        // empty cells and writes them as floor.
         for (int x = 0; x < w; ++x) {
             const int code =
                 static_cast<unsigned char>(line[static_cast<size_t>(x + kLevelFrame)]) - kTileByteOffset;
-            if (code < 0 || code > kMaxFileTileCode) {
-                result.status = LevelReadStatus::Damaged;
-                result.message =
-                    Damaged(fileName, "neznámý kód " + std::to_string(code) + " v řádku mapy " +
-                                          std::to_string(row) + ", sloupec " + std::to_string(x));
-                return result;
-            }
+            if (code < 0 || code > kMaxFileTileCode)
+                ++result.unknownCodes;
             if (code == TileHeroStart)
-                heroInRow = std::make_pair(x, row);
+                result.heroStart = std::make_pair(x, row);
+            result.map.at(x, row) = code;
         }
-        for (int x = 0; x < w; ++x)
-            result.map.at(x, row) =
-                static_cast<unsigned char>(line[static_cast<size_t>(x + kLevelFrame)]) - kTileByteOffset;
-        if (heroInRow)
-            result.heroStart = heroInRow;
         result.rowsRead = row + 1;
     }
     return result;

@@ -65,10 +65,12 @@ struct EditorMap {
 struct EditorReadResult {
     LevelReadStatus status = LevelReadStatus::Ok;
     std::string message;
-    // With LineLength (and with a bad cell byte) the map holds the rows read before the
-    // bad line and floor below; with NotFound or a damaged header it is empty.
+    // With LineLength the map holds the rows read before the bad line and floor below;
+    // with NotFound or a damaged header it is empty. Cells keep whatever code their byte
+    // gives, also outside 0..138 (byte − 48, from −48 up).
     EditorMap map;
     int rowsRead = 0;
+    int unknownCodes = 0;                         // cells read with a code outside 0..138
     std::optional<std::pair<int, int>> heroStart; // the last cell holding 135
 
     bool ok() const { return status == LevelReadStatus::Ok; }

@@ -31,21 +31,25 @@ int WallLookSource::VerticalWall() {
     return 6 + static_cast<int>(Next() * 3.0f);
 }
 
-bool EditorWallAt(const EditorMap& map, int x, int y) {
-    if (x <= 0 || y <= 0 || x >= map.width || y >= map.height)
+bool EditorWallAt(const EditorMap& map, int x, int y, int width, int height) {
+    if (x <= 0 || y <= 0 || x >= width || y >= height || x >= map.width || y >= map.height)
         return false;
     return IsWallCode(map.at(x, y));
 }
 
-int ChooseWallPiece(const EditorMap& map, int x, int y, WallLookSource& looks) {
+bool EditorWallAt(const EditorMap& map, int x, int y) {
+    return EditorWallAt(map, x, y, map.width, map.height);
+}
+
+int ChooseWallPiece(const EditorMap& map, int x, int y, int width, int height, WallLookSource& looks) {
     unsigned joins = 0;
-    if (EditorWallAt(map, x - 1, y))
+    if (EditorWallAt(map, x - 1, y, width, height))
         joins |= JoinWest;
-    if (EditorWallAt(map, x, y + 1))
+    if (EditorWallAt(map, x, y + 1, width, height))
         joins |= JoinSouth;
-    if (EditorWallAt(map, x + 1, y))
+    if (EditorWallAt(map, x + 1, y, width, height))
         joins |= JoinEast;
-    if (EditorWallAt(map, x, y - 1))
+    if (EditorWallAt(map, x, y - 1, width, height))
         joins |= JoinNorth;
     const int piece = WallPieceForJoins(joins);
     if (IsStraightWestEast(piece))
@@ -53,6 +57,10 @@ int ChooseWallPiece(const EditorMap& map, int x, int y, WallLookSource& looks) {
     if (IsStraightNorthSouth(piece))
         return looks.VerticalWall();
     return piece;
+}
+
+int ChooseWallPiece(const EditorMap& map, int x, int y, WallLookSource& looks) {
+    return ChooseWallPiece(map, x, y, map.width, map.height, looks);
 }
 
 void TileAllWalls(EditorMap& map, WallLookSource& looks) {

@@ -8,7 +8,10 @@
 namespace kelmot {
 
 // The uniform source of the straight wall looks. Seeded explicitly, so that a level source
-// always builds to the same bytes.
+// always builds to the same bytes; the editor makes one with kEditorWallSeed and never
+// seeds it again, so every run of the editor draws the same sequence.
+inline constexpr std::uint32_t kEditorWallSeed = 0;
+
 class WallLookSource {
 public:
     explicit WallLookSource(std::uint32_t seed);
@@ -23,11 +26,16 @@ private:
     std::uint64_t state_;
 };
 
-// The editor's wall test: 1..22 at a cell with 0 < x < width and 0 < y < height. Row 0,
-// column 0 and everything outside never count, whatever they hold.
+// The editor's wall test: 1..22 at a cell with 0 < x < width and 0 < y < height, where
+// width × height is the shown map. Row 0, column 0 and everything outside never count,
+// whatever they hold. The editor's own map has one column and one row more than it shows,
+// so it passes its shown size; without it the map's own size is the bound.
+bool EditorWallAt(const EditorMap& map, int x, int y, int width, int height);
 bool EditorWallAt(const EditorMap& map, int x, int y);
 
-// The piece the editor's ChooseWallPiece gives cell (x, y) for its current neighbours.
+// The piece the editor's ChooseWallPiece gives cell (x, y) for its current neighbours,
+// with the walls counted inside the shown width × height (or the map's own size).
+int ChooseWallPiece(const EditorMap& map, int x, int y, int width, int height, WallLookSource& looks);
 int ChooseWallPiece(const EditorMap& map, int x, int y, WallLookSource& looks);
 
 // Gives every wall cell (any code 1..22) of the map its piece, row by row from the top, each

@@ -30,18 +30,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     const EditorReadResult editor = ParseEditorLevel(bytes, "level99.ZQT");
+    // Unknown codes are kept as read (a byte minus 48) and written back as floor.
+    EditorMap known = editor.map;
+    for (int& code : known.cells) {
+        if (code < -kTileByteOffset || code > 255 - kTileByteOffset)
+            std::abort();
+        if (code < 0 || code > kMaxFileTileCode)
+            code = TileFloor;
+    }
     if (editor.ok()) {
         // What the editor read, it writes back and reads again unchanged.
         const std::string again = EncodeEditorLevel(editor.map);
         const EditorReadResult second = ParseEditorLevel(again, "level99.ZQT");
-        if (!second.ok() || second.map.cells != editor.map.cells || second.map.width != editor.map.width)
+        if (!second.ok() || second.map.cells != known.cells || second.map.width != editor.map.width)
             std::abort();
         const LevelReadResult asGame = ParseLevelFile(again, "Level99.ZQT");
         if (!asGame.ok())
             std::abort();
     }
-    for (int code : editor.map.cells)
-        if (code < 0 || code > kMaxFileTileCode)
-            std::abort();
     return 0;
 }

@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   LevelReadStatus::LineLength, "NEODPOVIDA DELKA RADKU 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LevelFile, EditorReaderRejectsDamagedHeaderAndUnknownCodes) {
+TEST(LevelFile, EditorReaderRejectsDamagedHeaderButKeepsUnknownCodes) {
     EXPECT_EQ(ParseEditorLevel("1\r\n10\r\n30\r\n", "level99.ZQT").status, LevelReadStatus::Damaged)
         << "an inner width below 1";
     EXPECT_EQ(ParseEditorLevel("1\r\n\r\n", "level99.ZQT").status, LevelReadStatus::Damaged);
@@ -183,18 +183,30 @@ TEST(LevelFile, EditorReaderRejectsDamagedHeaderAndUnknownCodes) {
     map.at(1, 1) = 7;
     std::string bytes = EncodeEditorLevel(map);
     auto lines = SplitLines(bytes);
-    std::string broken;
+    std::string odd;
     for (size_t i = 0; i < lines.size(); ++i) {
         std::string line(lines[i]);
         if (i == 12)
             line[8] = static_cast<char>(200); // code 152 in inner row 2
-        broken += line + "\r\n";
+        if (i == 11)
+            line[9] = '#'; // code -13 in inner row 1
+        odd += line + "\r\n";
     }
-    const EditorReadResult r = ParseEditorLevel(broken, "level99.ZQT");
-    EXPECT_EQ(r.status, LevelReadStatus::Damaged);
-    EXPECT_NE(r.message.find("152"), std::string::npos) << r.message;
-    EXPECT_EQ(r.rowsRead, 2);
+    const EditorReadResult r = ParseEditorLevel(odd, "level99.ZQT");
+    ASSERT_TRUE(r.ok()) << r.message;
+    EXPECT_EQ(r.unknownCodes, 2);
+    EXPECT_EQ(r.rowsRead, 3);
     EXPECT_EQ(r.map.at(1, 1), 7);
+    EXPECT_EQ(r.map.at(1, 2), 152);
+    EXPECT_EQ(r.map.at(2, 1), '#' - 48);
+
+    // Written back, the unknown cells become floor and the rest stays.
+    const EditorReadResult again = ParseEditorLevel(EncodeEditorLevel(r.map), "level99.ZQT");
+    ASSERT_TRUE(again.ok());
+    EXPECT_EQ(again.unknownCodes, 0);
+    EXPECT_EQ(again.map.at(1, 2), TileFloor);
+    EXPECT_EQ(again.map.at(2, 1), TileFloor);
+    EXPECT_EQ(again.map.at(1, 1), 7);
 }
 
 TEST(LevelFile, FilesAreFoundWithoutRegardToLetterCase) {

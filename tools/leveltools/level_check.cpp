@@ -205,12 +205,14 @@ void Checker::CheckReachability() {
     for (const auto& [x, y] : spots_)
         if (!found.reached[static_cast<size_t>(Index(x, y))]) {
             Error(x, y, "bottle spot cannot be reached by walking and pushing" + limit);
+            ++report_.spotsUnreachable;
             missing = true;
         }
     const bool exitReached = std::any_of(exits_.begin(), exits_.end(), [&](const auto& e) {
         return found.reached[static_cast<size_t>(Index(e.first, e.second))];
     });
     if (!exits_.empty() && !exitReached) {
+        report_.exitUnreachable = true;
         for (const auto& [x, y] : exits_)
             Error(x, y, "exit cannot be reached by walking and pushing" + limit);
         missing = true;

@@ -34,7 +34,9 @@ struct LevelCheckReport {
     int toilets = 0;
     int enemies = 0;
     int furniture = 0;
-    int pushesNeeded = -1; // fewest pushes before every goal lies open, -1 when unknown
+    int pushesNeeded = -1;        // fewest pushes before every goal lies open, -1 when unknown
+    int spotsUnreachable = 0;     // bottle spots no walk and push from the hero start reaches
+    bool exitUnreachable = false; // there are exits, and none of them can be reached
     std::size_t arrangements = 0;
 
     int Count(Severity severity) const;
