@@ -3,6 +3,7 @@
 #include "common/cp1250.h"
 #include "common/level_file.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kelmot {
@@ -84,7 +85,11 @@ long BriefingLineValue(std::string_view line) {
     }
     if (!any)
         return 0;
-    return static_cast<long>(std::nearbyint(sign * value)); // the default rounding: half to even
+    // The default rounding: half to even. Longer numbers are held at 10^15, far from any
+    // level's number, as converting them to a long could overflow.
+    const double rounded = std::nearbyint(sign * value);
+    constexpr double kLimit = 1e15;
+    return static_cast<long>(std::clamp(rounded, -kLimit, kLimit));
 }
 
 BriefingBuild BuildBriefing(std::string_view utf8) {
