@@ -7,6 +7,7 @@
 //   enemies.cpp        BuildChaseBase, BuildChaseField, UpdateEnemies, ChooseEnemyStep,
 //                      EnemyGoOn, EnemyTurnAside, MarkEnemyCell, DrawEnemies
 //   actions.cpp        AnimateFlush, AnimateHero, AnimateEnemies
+//   pause.cpp          PauseWanted, RunPause
 //   end_game.cpp       EndOfGame, ArmEndScreen
 // The device, the window and the clock are interfaces; the game never sees SDL.
 #pragma once
@@ -112,6 +113,14 @@ public:
     // Moves the hero to a random free cell (a teleport or a respawn).
     void TeleportHero();
 
+    // ---- Pause (pause.cpp) ----
+    // True when the player pressed P since the last look, or the window is not active.
+    bool PauseWanted();
+    // Holds the world still with the "PAUZA" notice over the last frame until P is pressed
+    // again (or the window is active again, when that was the cause) or ESC ends the game.
+    // The paused time does not count in the score's time.
+    void RunPause();
+
     // ---- End of the game (end_game.cpp) ----
     // The end branch by endState, after the media are released.
     void EndOfGame();
@@ -145,6 +154,7 @@ public:
     int16_t heroScreenX = 0;
     int16_t heroScreenY = 0;
     double startTime = 0;
+    bool pauseKeyHeld = false; // P was down at the last look (a pause starts on a new press)
     bool gameOver = false;
     int32_t endState = EndNone;
     bool endScreenReady = false;

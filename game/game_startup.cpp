@@ -148,6 +148,12 @@ void Game::RunGame() {
         passCount += 1;
         if (passCount == frameDiv) {
             passCount = 0;
+            // Looked at with the frame's keys, so a pause starts between two frames.
+            if (PauseWanted()) {
+                RunPause();
+                if (gameOver)
+                    break;
+            }
             tickCount += 1;
             device.ClearBuffer(keyColour);
             UpdateHero();

@@ -19,6 +19,7 @@ enum VirtualKey : int {
     VkUp = 38,
     VkRight = 39,
     VkDown = 40,
+    VkPause = 'P',
 };
 
 // Number of sound slots (0..8).
@@ -59,6 +60,10 @@ public:
 
     // True while the key is held, read at call time.
     virtual bool KeyDown(int32_t virtualKey) = 0;
+    // False while the game's window has lost the keyboard focus or is minimised.
+    virtual bool WindowActive() = 0;
+    // Draws a short notice (UTF-8) in the middle of the frame being built, over everything.
+    virtual void DrawNotice(std::string_view text) = 0;
 
     // Why the last InitGraphics or InitSound failed, in the words of the system below (may be
     // empty when it gave none).
@@ -73,6 +78,8 @@ public:
     virtual void PlaySound(int32_t slot) = 0;
     virtual void PlayLooped(int32_t slot) = 0;
     virtual void StopSound(int32_t slot) = 0;
+    // Holds every playing sound where it is, or lets them go on.
+    virtual void PauseSounds(bool paused) = 0;
 };
 
 } // namespace kelmot

@@ -95,6 +95,19 @@ bool RecordingSpriteDevice::KeyDown(int32_t virtualKey) {
     return heldKeys.count(virtualKey) != 0;
 }
 
+bool RecordingSpriteDevice::WindowActive() {
+    Record("WindowActive", {});
+    return activeScript ? activeScript(flips_) : windowActive;
+}
+
+void RecordingSpriteDevice::DrawNotice(std::string_view text) {
+    Record("DrawNotice", {}, std::string(text));
+}
+
+void RecordingSpriteDevice::PauseSounds(bool paused) {
+    Record("PauseSounds", {paused ? 1 : 0});
+}
+
 int32_t RecordingSpriteDevice::InitSound() {
     Record("InitSound", {});
     return initSoundResult;

@@ -42,6 +42,9 @@ public:
     // Keys held now; `keyScript`, when set, answers instead: (virtual key, flips so far).
     std::set<int32_t> heldKeys;
     std::function<bool(int32_t key, int64_t flips)> keyScript;
+    // What WindowActive answers; `activeScript`, when set, answers instead (flips so far).
+    bool windowActive = true;
+    std::function<bool(int64_t flips)> activeScript;
     // Called at the end of every Flip with the number of flips so far.
     std::function<void(int64_t flips)> onFlip;
 
@@ -73,6 +76,8 @@ public:
     void SetSpriteFrame(int32_t sprite, int16_t frame) override;
     void PositionSprite(int32_t sprite, int32_t x, int32_t y) override;
     bool KeyDown(int32_t virtualKey) override;
+    bool WindowActive() override;
+    void DrawNotice(std::string_view text) override;
     std::string FailureReason() const override { return failureReason; }
     int32_t InitSound() override;
     void EndSound() override;
@@ -80,6 +85,7 @@ public:
     void PlaySound(int32_t slot) override;
     void PlayLooped(int32_t slot) override;
     void StopSound(int32_t slot) override;
+    void PauseSounds(bool paused) override;
 
 private:
     void Record(std::string name, std::vector<int64_t> args, std::string text = {});

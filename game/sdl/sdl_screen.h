@@ -37,6 +37,8 @@ public:
     void HandleEvents();
     // True once the user closed the window.
     bool quitRequested() const { return quitRequested_; }
+    // False while the window has lost the keyboard focus or is minimised.
+    bool active() const { return focused_ && !minimised_; }
     // Characters typed and not yet taken (Unicode code points; 13 Enter, 27 Escape, 8, 9).
     std::deque<int>& keyPresses() { return keyPresses_; }
     // True when the key (an SDL scancode) went down since the latches were last cleared, even
@@ -50,6 +52,8 @@ private:
 
     bool videoReady_ = false;
     bool quitRequested_ = false;
+    bool focused_ = true;    // the window has the keyboard focus (until told otherwise)
+    bool minimised_ = false; // the window is minimised or hidden
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::deque<int> keyPresses_;

@@ -215,6 +215,8 @@ void SdlSpriteDevice::ClearBuffer(double colour) {
 }
 
 void SdlSpriteDevice::Flip() {
+    // A frame's keys have been read by now: presses from here on latch for the next one.
+    screen_.ClearLatches();
     if (graphicsOn_ && softwareScene_.ready()) {
         softwareScene_.Present();
     } else if (graphicsOn_) {
@@ -237,8 +239,6 @@ void SdlSpriteDevice::Flip() {
         SDL_RenderPresent(r);
     }
     WaitForSlot();
-    // Each frame is one poll of the keyboard: presses from here to the next frame latch.
-    screen_.ClearLatches();
     screen_.HandleEvents();
 }
 
@@ -340,6 +340,28 @@ bool SdlSpriteDevice::KeyDown(int32_t virtualKey) {
         if (code != SDL_SCANCODE_UNKNOWN && ((code < count && state[code]) || screen_.Latched(code)))
             return true;
     return false;
+}
+
+bool SdlSpriteDevice::WindowActive() {
+    return screen_.active();
+}
+
+void SdlSpriteDevice::DrawNotice(std::string_view text) {
+    if (!graphicsOn_)
+        return;
+    // Into the scene, also after a Flip, so that the last frame shows with the notice.
+    if (scene_)
+        SDL_SetRenderTarget(screen_.renderer(), scene_);
+    notice_.Draw(DrawRenderer(), text);
+}
+
+void SdlSpriteDevice::PauseSounds(bool paused) {
+    if (!soundOn_)
+        return;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
 }
 
 int32_t SdlSpriteDevice::InitSound() {

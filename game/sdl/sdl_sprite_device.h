@@ -3,6 +3,7 @@
 // and a 60 Hz pace.
 #pragma once
 
+#include "game/sdl/sdl_notice.h"
 #include "game/sdl/software_scene.h"
 #include "game/sprite_device.h"
 
@@ -37,6 +38,8 @@ public:
     void SetSpriteFrame(int32_t sprite, int16_t frame) override;
     void PositionSprite(int32_t sprite, int32_t x, int32_t y) override;
     bool KeyDown(int32_t virtualKey) override;
+    bool WindowActive() override;
+    void DrawNotice(std::string_view text) override;
     std::string FailureReason() const override { return failureReason_; }
     int32_t InitSound() override;
     void EndSound() override;
@@ -44,6 +47,7 @@ public:
     void PlaySound(int32_t slot) override;
     void PlayLooped(int32_t slot) override;
     void StopSound(int32_t slot) override;
+    void PauseSounds(bool paused) override;
 
     // Slots per second of the pace kept by Flip and WaitPass.
     static constexpr int kFrameRate = 60;
@@ -87,6 +91,7 @@ private:
     bool soundOn_ = false;
     std::array<Mix_Chunk*, kSoundSlots> sounds_{};
     bool paced_ = true;
+    SdlNotice notice_;          // draws DrawNotice's panel
     std::string failureReason_; // SDL's words for the last failed InitGraphics or InitSound
     std::chrono::steady_clock::time_point nextTick_{};
 };

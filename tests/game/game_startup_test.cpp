@@ -276,7 +276,11 @@ TEST(GameStartup, EveryFrameFollowsTheDrawingOrder) {
     expected.push_back(0);                            // the hero
     expected.insert(expected.end(), {8, 5, 7, 6, 9}); // the status display
     EXPECT_EQ(drawnSprites, expected);
-    EXPECT_EQ(i + 1, clears[2]);
+    // Between two frames only the look for a pause: the P key and the window's focus.
+    std::vector<std::string> between;
+    for (size_t k = i + 1; k < clears[2]; ++k)
+        between.push_back(calls[k].name + (calls[k].args.empty() ? "" : std::to_string(calls[k].args[0])));
+    EXPECT_EQ(between, (std::vector<std::string>{"KeyDown80", "WindowActive"}));
 }
 
 TEST(GameStartup, KeysCloseTheEndScreenOnlyOnceItIsArmed) {

@@ -210,19 +210,27 @@ TEST_F(SdlSpriteDeviceTest, ATapBetweenTwoPollsReadsAsHeldForOneFrame) {
     Start(device, false);
     device.SetPaced(false);
     // Down and up again before the game looks: the keyboard state already says "up".
-    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-        SDL_Event tap{};
-        tap.type = type;
-        tap.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-        tap.key.keysym.sym = SDLK_ESCAPE;
-        SDL_PushEvent(&tap);
-    }
+    SDL_Event down{};
+    down.type = SDL_KEYDOWN;
+    down.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    down.key.keysym.sym = SDLK_ESCAPE;
+    SDL_Event up = down;
+    up.type = SDL_KEYUP;
+    SDL_PushEvent(&down);
+    SDL_PushEvent(&up);
     device.Flip();
     EXPECT_TRUE(device.KeyDown(VkEscape));
     EXPECT_TRUE(device.KeyDown(VkEscape)); // read as often as the frame asks
     EXPECT_FALSE(device.KeyDown(VkSpace));
     device.Flip();
     EXPECT_FALSE(device.KeyDown(VkEscape)); // the next frame sees the key up
+
+    // A tap taken in during passes without a frame waits for the next frame's look.
+    SDL_PushEvent(&down);
+    SDL_PushEvent(&up);
+    device.WaitPass();
+    device.WaitPass();
+    EXPECT_TRUE(device.KeyDown(VkEscape));
 }
 
 TEST_F(SdlSpriteDeviceTest, GraphicsRefusesAnotherWindowOrMode) {
