@@ -106,6 +106,9 @@ void MenuWindow::SetFullScreen(bool on) {
         showNormal();
         resize(kSceneWidth, kSceneHeight);
     }
+    // Take the keyboard, also where no window manager hands it over.
+    raise();
+    activateWindow();
     ApplyScene();
 }
 
