@@ -1,5 +1,7 @@
 #include "game/sdl/sdl_screen.h"
 
+#include "game/pad_keys.h"
+
 #include <SDL.h>
 #include <cstring>
 
@@ -15,10 +17,15 @@ SdlScreen::SdlScreen() {
     // A software renderer shows its frames straight through the window system, not through
     // a second (possibly software-emulated) OpenGL renderer.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A pad is read whether or not the window system tells us about the focus; a window that
+    // really lost it pauses the game anyway.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     SDL_Init(0);
 }
 
 SdlScreen::~SdlScreen() {
+    for (SDL_GameController* pad : pads_)
+        SDL_GameControllerClose(pad);
     DestroyWindow();
     SDL_Quit();
 }
@@ -60,8 +67,12 @@ bool OnSoftwareOpenGl(SDL_Renderer* renderer) {
 } // namespace
 
 bool SdlScreen::EnsureVideo() {
-    if (!videoReady_)
+    if (!videoReady_) {
         videoReady_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        // Controllers are a bonus: without them (or their subsystem) the keyboard plays.
+        if (videoReady_)
+            SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
     return videoReady_;
 }
 
@@ -178,6 +189,92 @@ void SdlScreen::QueueKeyPress(int character) {
         keyPresses_.push_back(character);
 }
 
+namespace {
+
+PadButton PadButtonOf(int sdlButton) {
+    switch (sdlButton) {
+    case SDL_CONTROLLER_BUTTON_A:
+        return PadButton::A;
+    case SDL_CONTROLLER_BUTTON_B:
+        return PadButton::B;
+    case SDL_CONTROLLER_BUTTON_X:
+        return PadButton::X;
+    case SDL_CONTROLLER_BUTTON_Y:
+        return PadButton::Y;
+    case SDL_CONTROLLER_BUTTON_BACK:
+        return PadButton::Back;
+    case SDL_CONTROLLER_BUTTON_START:
+        return PadButton::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        return PadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+        return PadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return PadButton::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return PadButton::Down;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return PadButton::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return PadButton::Right;
+    default:
+        return PadButton::Other;
+    }
+}
+
+PadState PadStateOf(SDL_GameController* pad) {
+    const auto button = [pad](SDL_GameControllerButton b) {
+        return SDL_GameControllerGetButton(pad, b) != 0;
+    };
+    PadState state;
+    state.a = button(SDL_CONTROLLER_BUTTON_A);
+    state.b = button(SDL_CONTROLLER_BUTTON_B);
+    state.x = button(SDL_CONTROLLER_BUTTON_X);
+    state.back = button(SDL_CONTROLLER_BUTTON_BACK);
+    state.start = button(SDL_CONTROLLER_BUTTON_START);
+    state.leftShoulder = button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+    state.rightShoulder = button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+    state.up = button(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    state.down = button(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    state.left = button(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    state.right = button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    state.stickX = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX);
+    state.stickY = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY);
+    return state;
+}
+
+} // namespace
+
+void SdlScreen::OpenPad(int deviceIndex) {
+    if (!SDL_IsGameController(deviceIndex))
+        return;
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    for (SDL_GameController* pad : pads_)
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) == id)
+            return;
+    if (SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex))
+        pads_.push_back(pad);
+}
+
+void SdlScreen::ClosePad(int32_t instanceId) {
+    for (auto it = pads_.begin(); it != pads_.end(); ++it) {
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) == instanceId) {
+            SDL_GameControllerClose(*it);
+            pads_.erase(it);
+            return;
+        }
+    }
+}
+
+bool SdlScreen::PadHoldsKey(int32_t virtualKey) const {
+    if (padLatched_.count(virtualKey) != 0)
+        return true;
+    for (SDL_GameController* pad : pads_)
+        if (kelmot::PadHoldsKey(PadStateOf(pad), virtualKey))
+            return true;
+    return false;
+}
+
 bool SdlScreen::Latched(int scancode) const {
     return scancode >= 0 && static_cast<size_t>(scancode) < latched_.size() &&
            latched_.test(static_cast<size_t>(scancode));
@@ -228,6 +325,18 @@ void SdlScreen::HandleEvents() {
             }
             break;
         }
+        case SDL_CONTROLLERDEVICEADDED:
+            OpenPad(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            ClosePad(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+            for (const int32_t vk : VirtualKeysOfPadButton(PadButtonOf(event.cbutton.button)))
+                padLatched_.insert(vk);
+            // Any button also closes the end screen, as a typed key does.
+            QueueKeyPress(' ');
+            break;
         case SDL_TEXTINPUT:
             // Whatever the keyboard layout typed: letters with accents, keypad digits, space.
             if (const int character = FirstCodePoint(event.text.text); character != 0)

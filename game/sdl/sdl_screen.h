@@ -5,9 +5,12 @@
 #include <bitset>
 #include <cstdint>
 #include <deque>
+#include <set>
+#include <vector>
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct _SDL_GameController;
 
 namespace kelmot {
 
@@ -45,10 +48,19 @@ public:
     // if it is up again: a tap between two polls of the keyboard is not lost.
     bool Latched(int scancode) const;
     // Starts a new poll: presses seen from here on latch again.
-    void ClearLatches() { latched_.reset(); }
+    void ClearLatches() {
+        latched_.reset();
+        padLatched_.clear();
+    }
+    // True when a game controller holds the game's virtual key now, or pressed the button
+    // that stands for it since the latches were last cleared.
+    bool PadHoldsKey(int32_t virtualKey) const;
 
 private:
     void QueueKeyPress(int character);
+    // Game controllers: opened when plugged (also those plugged before the start).
+    void OpenPad(int deviceIndex);
+    void ClosePad(int32_t instanceId);
 
     bool videoReady_ = false;
     bool quitRequested_ = false;
@@ -57,7 +69,9 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::deque<int> keyPresses_;
-    std::bitset<512> latched_; // scancodes pressed since the last ClearLatches
+    std::bitset<512> latched_;               // scancodes pressed since the last ClearLatches
+    std::set<int32_t> padLatched_;           // virtual keys pressed on a pad since then
+    std::vector<_SDL_GameController*> pads_; // the controllers plugged in
 };
 
 } // namespace kelmot

@@ -339,7 +339,7 @@ bool SdlSpriteDevice::KeyDown(int32_t virtualKey) {
     for (const SDL_Scancode code : ScancodesOf(virtualKey))
         if (code != SDL_SCANCODE_UNKNOWN && ((code < count && state[code]) || screen_.Latched(code)))
             return true;
-    return false;
+    return screen_.PadHoldsKey(virtualKey);
 }
 
 bool SdlSpriteDevice::WindowActive() {

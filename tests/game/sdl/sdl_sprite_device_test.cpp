@@ -233,6 +233,41 @@ TEST_F(SdlSpriteDeviceTest, ATapBetweenTwoPollsReadsAsHeldForOneFrame) {
     EXPECT_TRUE(device.KeyDown(VkEscape));
 }
 
+// A virtual controller stands in for a plugged pad: SDL maps it like any game controller.
+TEST_F(SdlSpriteDeviceTest, AControllerPluggedDuringTheGameWalksAndItsPressesLatch) {
+    SdlScreen screen;
+    SdlSpriteDevice device(screen);
+    Start(device, false);
+    device.SetPaced(false);
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    device.Flip(); // takes in the plugging
+    SDL_Joystick* joystick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+    ASSERT_NE(joystick, nullptr);
+    EXPECT_FALSE(device.KeyDown(VkSpace));
+
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, 30000);
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1);
+    device.Flip();
+    EXPECT_TRUE(device.KeyDown(VkRight));
+    EXPECT_TRUE(device.KeyDown(VkSpace));
+    EXPECT_FALSE(device.KeyDown(VkLeft));
+
+    // Start pressed and let go between two frames still pauses.
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, 0);
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 0);
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_START, 1);
+    SDL_PumpEvents();
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_START, 0);
+    device.Flip();
+    EXPECT_TRUE(device.KeyDown(VkPause));
+    EXPECT_FALSE(device.KeyDown(VkRight));
+    device.Flip();
+    EXPECT_FALSE(device.KeyDown(VkPause));
+    SDL_JoystickDetachVirtual(index);
+}
+
 TEST_F(SdlSpriteDeviceTest, GraphicsRefusesAnotherWindowOrMode) {
     SdlScreen screen;
     SdlSpriteDevice device(screen);
