@@ -75,7 +75,7 @@ struct SheetRect {
     bool operator==(const SheetRect&) const = default;
 };
 
-// Frame n of a sprite lies at (srcX + (n mod perRow)·w, srcY + (n \ perRow)·h), also past
+// Frame n of a sprite lies at (srcX + (n mod perRow)·w, srcY + (n div perRow)·h), also past
 // the defined count.
 constexpr SheetRect SpriteFrameRect(int32_t sprite, int32_t frame) {
     const SpriteLayout& l = LayoutOfSprite(sprite);

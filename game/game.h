@@ -125,71 +125,71 @@ public:
     // The end branch by endState, after the media are released.
     void EndOfGame();
     void ArmEndScreen();
-    // The score of a finished level into Label1 and the level's best score.
+    // The score of a finished level into the end screen's text and the level's best score.
     void ShowScore();
     // Writes the whole settings record back to the settings file.
     void SaveProgress();
 
-    // ---- State of the run (public: the procedures of every Part and the tests read it) ----
+    // ---- State of the run (public: every procedure above and the tests read it) ----
 
     // Configuration.
-    SettingsRecord settings;
-    int16_t levelNumber = 0;
-    std::string levelFileName;
-    std::string sheetFileName;
-    int32_t keyColour = 0;
-    int16_t colourBits = 0;
-    std::string musicFileName;
-    int16_t chaseDepth = 0;
-    int16_t heroStep = 0;
-    int16_t bossSpeed = 0;
-    int16_t secretSpeed = 0;
-    int16_t guardSpeed = 0;
-    int16_t frameDiv = 0;
-    int16_t slowDiv = 0;
+    SettingsRecord settings;   ///< the settings file as read at the start (written back after a win)
+    int16_t levelNumber = 0;   ///< 1..10, or 99 for the player's own level
+    std::string levelFileName; ///< "Level" + two digits + ".ZQT"
+    std::string sheetFileName; ///< the sprite sheet of the colour depth
+    int32_t keyColour = 0;     ///< the sheet's transparent colour, also the clear colour
+    int16_t colourBits = 0;    ///< 8 or 16
+    std::string musicFileName; ///< "music1.ZQW".."music3.ZQW"; unused without music
+    int16_t chaseDepth = 0;    ///< how far the chase field reaches (enemy intelligence)
+    int16_t heroStep = 0;      ///< the hero's pixels per tick
+    int16_t bossSpeed = 0;     ///< the boss's pixels per tick
+    int16_t secretSpeed = 0;   ///< the secret agent's pixels per tick
+    int16_t guardSpeed = 0;    ///< a guard's pixels per tick
+    int16_t frameDiv = 0;      ///< loop passes per frame
+    int16_t slowDiv = 0;       ///< frames per animation step
 
     // Set-up and the loop.
-    std::array<int16_t, 4> dirDX{};
-    std::array<int16_t, 4> dirDY{};
-    int16_t heroScreenX = 0;
-    int16_t heroScreenY = 0;
-    double startTime = 0;
-    bool pauseKeyHeld = false; // P was down at the last look (a pause starts on a new press)
-    bool gameOver = false;
-    int32_t endState = EndNone;
-    bool endScreenReady = false;
+    std::array<int16_t, 4> dirDX{}; ///< column step of the directions 1..4 (index dir − 1)
+    std::array<int16_t, 4> dirDY{}; ///< row step of the directions 1..4
+    int16_t heroScreenX = 0;        ///< where the hero is drawn (moves while looking around)
+    int16_t heroScreenY = 0;        ///< as heroScreenX, downwards
+    double startTime = 0;           ///< clock time of the start, moved on by every pause
+    bool pauseKeyHeld = false;      ///< P was down at the last look (a pause starts on a new press)
+    bool gameOver = false;          ///< ends the loop after the frame
+    int32_t endState = EndNone;     ///< how the game ended
+    bool endScreenReady = false;    ///< the end screen takes keys (a second after it shows)
 
     // The level.
-    LevelInfo level;
-    std::vector<ToiletEntry> toilets;
-    std::vector<Actor> enemies; // element 0 is a placeholder that is never moved or drawn
+    LevelInfo level;                  ///< the map and its counters
+    std::vector<ToiletEntry> toilets; ///< every toilet of the map, in file order
+    std::vector<Actor> enemies;       ///< element 0 is a placeholder that is never moved or drawn
 
     // The hero.
-    Actor hero;
-    int16_t moveDX = 0;
-    int16_t moveDY = 0;
-    bool pushActive = false;
-    int16_t pushToX = 0;
-    int16_t pushToY = 0;
-    int16_t pushPixelX = 0;
-    int16_t pushPixelY = 0;
-    int32_t pushTile = 0;
-    bool lookActive = false;
-    int16_t lookSavedX = 0;
-    int16_t lookSavedY = 0;
-    int16_t lookDX = 0;
-    int16_t lookDY = 0;
+    Actor hero;              ///< the hero (pixelX/Y: the map's offset on screen)
+    int16_t moveDX = 0;      ///< the step under way, +1 towards smaller x
+    int16_t moveDY = 0;      ///< the step under way, +1 towards smaller y
+    bool pushActive = false; ///< a piece slides ahead of the hero
+    int16_t pushToX = 0;     ///< the cell the piece slides into
+    int16_t pushToY = 0;     ///< its row
+    int16_t pushPixelX = 0;  ///< the piece's drawing offset from the map's position
+    int16_t pushPixelY = 0;  ///< as pushPixelX, downwards
+    int32_t pushTile = 0;    ///< the tile of the sliding piece
+    bool lookActive = false; ///< SHIFT holds the view away from the hero
+    int16_t lookSavedX = 0;  ///< the hero's view offset before looking around
+    int16_t lookSavedY = 0;  ///< as lookSavedX, downwards
+    int16_t lookDX = 0;      ///< the direction looked in, in cells
+    int16_t lookDY = 0;      ///< as lookDX, downwards
 
     // Enemies: chaseBase and chaseField in one.
-    ChaseField chase;
-    std::mt19937 random;
+    ChaseField chase;    ///< the walls of the map and the distances to the hero
+    std::mt19937 random; ///< free cells for teleports and respawns
 
     // Toilets.
-    bool allFlushed = false;
-    bool flushActive = false;
-    int16_t flushX = 0;
-    int16_t flushY = 0;
-    int32_t flushFrame = 0;
+    bool allFlushed = false;  ///< every toilet flushed (the score's bonus)
+    bool flushActive = false; ///< a toilet is running its flush
+    int16_t flushX = 0;       ///< the flushing toilet's cell
+    int16_t flushY = 0;       ///< its row
+    int32_t flushFrame = 0;   ///< the tile the flushing toilet shows now
 
 private:
     // Ends the program: closes the window (once).
@@ -198,8 +198,8 @@ private:
     SpriteDevice& device;
     GameWindow& window;
     Clock& clock;
-    std::filesystem::path folder;
-    bool windowClosed = false;
+    std::filesystem::path folder; ///< where the level and settings files are
+    bool windowClosed = false;    ///< the window was closed: the program ends
 };
 
 } // namespace kelmot

@@ -33,23 +33,23 @@ private:
 };
 
 struct LevelInfo {
-    int16_t formatMark = 0;
-    int16_t width = 0;
-    int16_t height = 0;
-    CellGrid cells;
+    int16_t formatMark = 0; // the file's first header line
+    int16_t width = 0;      // cells across
+    int16_t height = 0;     // cells down
+    CellGrid cells;         // the tile code of every cell, indexed (x, y)
     int16_t bottleBar = 0;  // bottle spots × bottleStep at load; lowered as bottles are placed
     int16_t moneyBar = 0;   // 0 at load; raised by moneyStep per money cell collected
-    int16_t moneyStep = 0;  // 320 \ money cells, or 1 when there are none
-    int16_t bottleStep = 0; // 320 \ bottle spots, or 0 when there are none
+    int16_t moneyStep = 0;  // 320 divided by the money cells (whole part), or 1 when there are none
+    int16_t bottleStep = 0; // 320 divided by the bottle spots (whole part), or 0 when there are none
 
     // True when (x, y) is a map cell (0..width−1, 0..height−1).
     bool InMap(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 };
 
 struct ToiletEntry {
-    int16_t x = 0;
-    int16_t y = 0;
-    bool flushed = false;
+    int16_t x = 0;        // the toilet's cell
+    int16_t y = 0;        // its row
+    bool flushed = false; // flushed at least once
 };
 
 } // namespace kelmot
