@@ -246,13 +246,12 @@ void EditorWindow::UpdateViewFrame() {
 
 void EditorWindow::ScrollMiniMapToFrame() {
     const QRect frame = miniMap_->ViewFrameRect();
+    // A frame that leaves the shown part brings the mini-map round it, centred.
     auto offset = [](int current, int shown, int whole, int lo, int hi) {
         if (whole <= shown)
             return 0;
-        if (lo < current)
-            current = lo - kMargin;
-        if (hi > current + shown)
-            current = hi - shown + kMargin;
+        if (lo < current || hi > current + shown)
+            current = (lo + hi - shown) / 2;
         return std::clamp(current, 0, whole - shown);
     };
     const int ox =

@@ -87,17 +87,17 @@ void MapCanvas::paintEvent(QPaintEvent* event) {
 }
 
 void MapCanvas::mousePressEvent(QMouseEvent* event) {
-    emit mouseDown(MouseButtonsOf(event->buttons()), static_cast<float>(event->position().x()),
-                   static_cast<float>(event->position().y()));
+    Q_EMIT mouseDown(MouseButtonsOf(event->buttons()), static_cast<float>(event->position().x()),
+                     static_cast<float>(event->position().y()));
 }
 
 void MapCanvas::mouseMoveEvent(QMouseEvent* event) {
-    emit mouseMove(MouseButtonsOf(event->buttons()), static_cast<float>(event->position().x()),
-                   static_cast<float>(event->position().y()));
+    Q_EMIT mouseMove(MouseButtonsOf(event->buttons()), static_cast<float>(event->position().x()),
+                     static_cast<float>(event->position().y()));
 }
 
 void MapCanvas::mouseReleaseEvent(QMouseEvent* event) {
-    emit mouseUp(MouseButtonsOf(event->buttons()));
+    Q_EMIT mouseUp(MouseButtonsOf(event->buttons()));
 }
 
 } // namespace kelmot::editor

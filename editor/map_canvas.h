@@ -43,7 +43,7 @@ public:
     // Repaints one cell.
     void CellChanged(int x, int y);
 
-signals:
+Q_SIGNALS:
     void mouseDown(int button, float x, float y);
     void mouseMove(int button, float x, float y);
     void mouseUp(int button);

@@ -61,7 +61,7 @@ private:
 
 MapDocument::MapDocument(QObject* parent) : QObject(parent) {
     undo_.setUndoLimit(kUndoLimit);
-    connect(&undo_, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });
+    connect(&undo_, &QUndoStack::cleanChanged, this, [this](bool clean) { Q_EMIT modifiedChanged(!clean); });
 }
 
 MapDocument::~MapDocument() = default;
@@ -83,7 +83,7 @@ EditorMap MapDocument::SavedMap() const {
 
 void MapDocument::Write(int x, int y, int code) {
     state_.editMap.at(x, y) = code;
-    emit cellChanged(x, y, code);
+    Q_EMIT cellChanged(x, y, code);
 }
 
 void MapDocument::SetCell(int x, int y, int code) {
@@ -181,7 +181,7 @@ void MapDocument::ReplaceMap(const EditorMap& inner, std::optional<std::pair<int
     state_ = std::move(next);
     edits_.clear();
     editIndex_.clear();
-    emit mapReplaced();
+    Q_EMIT mapReplaced();
     selectedObject = kObjectWall;
     CloseWallRing();
     EndEdit();
@@ -241,7 +241,7 @@ void MapDocument::EndEdit() {
 
 void MapDocument::RestoreState(const MapState& state) {
     state_ = state;
-    emit mapReplaced();
+    Q_EMIT mapReplaced();
 }
 
 void MapDocument::RestoreCells(const std::vector<std::pair<int, int>>& cells, const std::vector<int>& codes,

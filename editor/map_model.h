@@ -91,7 +91,7 @@ public:
     void RestoreCells(const std::vector<std::pair<int, int>>& cells, const std::vector<int>& codes, int heroX,
                       int heroY);
 
-signals:
+Q_SIGNALS:
     void cellChanged(int x, int y, int code);
     // Size and every cell may have changed: the whole view is rebuilt.
     void mapReplaced();

@@ -72,17 +72,17 @@ void MiniMap::paintEvent(QPaintEvent* event) {
 }
 
 void MiniMap::mousePressEvent(QMouseEvent* event) {
-    emit mouseDown(MouseButtonsOf(event->buttons()), static_cast<float>(event->position().x()),
-                   static_cast<float>(event->position().y()));
+    Q_EMIT mouseDown(MouseButtonsOf(event->buttons()), static_cast<float>(event->position().x()),
+                     static_cast<float>(event->position().y()));
 }
 
 void MiniMap::mouseMoveEvent(QMouseEvent* event) {
-    emit mouseMove(MouseButtonsOf(event->buttons()), static_cast<float>(event->position().x()),
-                   static_cast<float>(event->position().y()));
+    Q_EMIT mouseMove(MouseButtonsOf(event->buttons()), static_cast<float>(event->position().x()),
+                     static_cast<float>(event->position().y()));
 }
 
 void MiniMap::mouseReleaseEvent(QMouseEvent* event) {
-    emit mouseUp(MouseButtonsOf(event->buttons()));
+    Q_EMIT mouseUp(MouseButtonsOf(event->buttons()));
 }
 
 } // namespace kelmot::editor

@@ -27,7 +27,7 @@ public:
     QRect ViewFrameRect() const;
     const QImage& picture() const { return picture_; }
 
-signals:
+Q_SIGNALS:
     void mouseDown(int button, float x, float y);
     void mouseMove(int button, float x, float y);
     void mouseUp(int button);

@@ -111,13 +111,13 @@ PaletteButton* PaletteColumn::ButtonOf(int index) const {
 }
 
 void PaletteColumn::mousePressEvent(QMouseEvent* event) {
-    emit mouseDown(MouseButtonsOf(event->buttons()), static_cast<float>(event->position().x()),
-                   static_cast<float>(event->position().y()));
+    Q_EMIT mouseDown(MouseButtonsOf(event->buttons()), static_cast<float>(event->position().x()),
+                     static_cast<float>(event->position().y()));
 }
 
 void PaletteColumn::mouseMoveEvent(QMouseEvent* event) {
-    emit mouseMove(MouseButtonsOf(event->buttons()), static_cast<float>(event->position().x()),
-                   static_cast<float>(event->position().y()));
+    Q_EMIT mouseMove(MouseButtonsOf(event->buttons()), static_cast<float>(event->position().x()),
+                     static_cast<float>(event->position().y()));
 }
 
 } // namespace kelmot::editor

@@ -43,7 +43,7 @@ public:
     PaletteButton* ButtonOf(int index) const;
     int picturesFound() const { return picturesFound_; }
 
-signals:
+Q_SIGNALS:
     void chosen(int index); // Option1_Click
     void mouseDown(int button, float x, float y);
     void mouseMove(int button, float x, float y);
