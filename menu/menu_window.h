@@ -151,7 +151,10 @@ private:
     std::array<std::string, kItemCount> captions_; // item texts as set
     bool unloaded_ = false;                        // Form_Unload has run
     bool fullScreen_ = false;                      // covering the screen rather than a window
-    std::string stateFile_;                        // KELMOT_MENU_STATE_FILE, or empty
+    // For tests from outside the program: when the environment variable KELMOT_MENU_STATE_FILE
+    // names a file, every page change writes the page and its items to it ("page FIRST LAST",
+    // then "item I visible=0|1 enabled=0|1 CAPTION" with " | " for line ends).
+    std::string stateFile_;
 };
 
 } // namespace kelmot::menu
