@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <cstdio>
 
 namespace kelmot::menu {
 
@@ -37,14 +38,18 @@ void MenuWindow::Slide(int index, int from, int to) {
     const qint64 slideNs = static_cast<qint64>(slideMilliseconds) * 1'000'000;
     QElapsedTimer clock;
     clock.start();
-    qint64 lastFrame = -kFrameNanoseconds;
+    qint64 lastFrame = -1; // the frame slot of the last move
+    int moves = 0;
+    slidePaints_ = 0;
     for (int step = 0; step < steps; ++step) {
         const int top = from + direction * step;
         storyTop.at(static_cast<size_t>(index)) = top;
         const bool last = step + 1 == steps;
-        if (last || clock.nsecsElapsed() - lastFrame >= kFrameNanoseconds) {
-            lastFrame = clock.nsecsElapsed();
+        const qint64 frame = clock.nsecsElapsed() / kFrameNanoseconds;
+        if (last || frame != lastFrame) {
+            lastFrame = frame;
             PlaceStoryPicture(index, top);
+            ++moves;
         }
         QCoreApplication::processEvents();
         // Wait for this step's slot of a steady schedule, serving events meanwhile.
@@ -56,6 +61,9 @@ void MenuWindow::Slide(int index, int from, int to) {
             loop.exec();
         }
     }
+    if (paintTrace_)
+        std::fprintf(stderr, "slide steps %d moves %d paints %d ms %lld\n", steps, moves, slidePaints_,
+                     static_cast<long long>(clock.elapsed()));
 }
 
 void MenuWindow::ShowStory() {

@@ -8,7 +8,9 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace kelmot::menu {
 
@@ -47,6 +49,20 @@ MenuWindow::MenuWindow(Dialogs& dialogs, GameLauncher& launcher, ScreenMode& scr
     if (const char* file = std::getenv("KELMOT_MENU_STATE_FILE"))
         stateFile_ = file;
     CreateControls();
+    if (std::getenv("KELMOT_MENU_PAINT_TRACE") != nullptr) {
+        paintTrace_ = true;
+        picture3_->onPainted = [this] {
+            if (introPainted_ || !picture3_->HasPicture())
+                return;
+            introPainted_ = true;
+            timespec now{};
+            clock_gettime(CLOCK_REALTIME, &now);
+            std::fprintf(stderr, "intro painted %lld%09ld\n", static_cast<long long>(now.tv_sec),
+                         now.tv_nsec);
+        };
+        for (PictureBox* picture : picture1_)
+            picture->onPainted = [this] { ++slidePaints_; };
+    }
     resize(kSceneWidth, kSceneHeight);
     ApplyScene();
 }

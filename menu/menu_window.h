@@ -155,6 +155,11 @@ private:
     // names a file, every page change writes the page and its items to it ("page FIRST LAST",
     // then "item I visible=0|1 enabled=0|1 CAPTION" with " | " for line ends).
     std::string stateFile_;
+    // For measurements: with KELMOT_MENU_PAINT_TRACE set, the first paint of the intro and
+    // every story slide (steps, picture moves, paints, milliseconds) are reported on stderr.
+    bool paintTrace_ = false;
+    bool introPainted_ = false; // the intro's first paint was reported
+    int slidePaints_ = 0;       // paints of the story pictures during the present slide
 };
 
 } // namespace kelmot::menu
