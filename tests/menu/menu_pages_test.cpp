@@ -65,7 +65,7 @@ TEST(MenuPages, EachMainItemOpensItsPageAndZpetReturns) {
         SCOPED_TRACE(c.item);
         w.Label1_Click(c.item);
         EXPECT_EQ(VisibleItems(w), Range(c.page.first, c.page.last));
-        EXPECT_EQ(PageRange(w.pageFirst, w.pageLast), c.page);
+        EXPECT_EQ((PageRange{w.pageFirst, w.pageLast}), c.page);
         EXPECT_EQ(w.currentItem, c.page.first);
         EXPECT_EQ(w.Combo1(0)->isVisibleTo(&w), c.item == ItemSettings);
         // The keys reach the back item by wrapping round from the first item.
