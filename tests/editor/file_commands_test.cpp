@@ -61,6 +61,20 @@ TEST(FileCommands, StartUpWithoutALevelMakesANewMapOfTheBoxSizesSilently) {
     EXPECT_EQ(rig.doc.undoStack().count(), 0);
 }
 
+TEST(FileCommands, StartUpWithAnUnusableLevelSaysSoAndMakesANewMap) {
+    for (const std::string& bytes :
+         {std::string("1\r\nzwanzig\r\n34\r\n"), EncodeEditorLevel(EditorMap(300, 8))}) {
+        FileRig rig;
+        rig.dir.Write("level99.ZQT", bytes);
+        rig.files.OpenAtStartUp("25", "20");
+        ASSERT_EQ(rig.dialogs.boxes.size(), 1u);
+        EXPECT_NE(rig.LastText().find("level99.ZQT"), std::string::npos) << rig.LastText();
+        EXPECT_EQ(rig.doc.mapWidth(), 25);
+        EXPECT_EQ(rig.doc.mapHeight(), 20);
+        EXPECT_EQ(rig.dir.Read("level99.ZQT"), bytes) << "the file is left as it is";
+    }
+}
+
 TEST(FileCommands, SaveAsksDemandsTheHeroAndWritesTheExactBytes) {
     FileRig rig;
     rig.files.OpenAtStartUp("20", "20");
