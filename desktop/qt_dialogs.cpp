@@ -36,6 +36,8 @@ DialogAnswer QtDialogs::Message(const std::string& text, const std::string& titl
     QString body = QString::fromStdString(text);
     body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(BoxIcon(icon), Title(title), body, QMessageBox::NoButton, parent_);
+    if (parent_ != nullptr)
+        box.setFont(parent_->font());
     box.setTextFormat(Qt::PlainText);
     if (buttons == DialogButtons::YesNo) {
         box.addButton(QStringLiteral("Ano"), QMessageBox::YesRole);
@@ -53,6 +55,8 @@ DialogAnswer QtDialogs::Message(const std::string& text, const std::string& titl
 std::string QtDialogs::Input(const std::string& prompt, const std::string& title,
                              const std::string& defaultText) {
     QInputDialog dialog(parent_);
+    if (parent_ != nullptr)
+        dialog.setFont(parent_->font());
     dialog.setWindowTitle(Title(title));
     dialog.setLabelText(QString::fromStdString(prompt));
     dialog.setTextValue(QString::fromStdString(defaultText));

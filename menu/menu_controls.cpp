@@ -25,10 +25,7 @@ QRect LevelItemRect(int i) {
 } // namespace
 
 void MenuWindow::CreateControls() {
-    setAutoFillBackground(true);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
 
     scene_ = new PictureBox(this, kPlainMenu);

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 #include <cmath>
 #include <cstdio>
@@ -140,7 +142,14 @@ void MenuWindow::ApplyScene() {
     if (scale != layout_.Scale()) {
         layout_.SetScale(scale);
         layout_.ApplyAll();
+        // The message and input boxes take the window's font: they grow with the scene.
+        setFont(layout_.ScaledFont(9));
     }
+}
+
+void MenuWindow::paintEvent(QPaintEvent* event) {
+    // Black bars round the scene.
+    QPainter(this).fillRect(event->rect(), Qt::black);
 }
 
 void MenuWindow::resizeEvent(QResizeEvent* event) {
