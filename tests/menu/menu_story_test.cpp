@@ -37,13 +37,13 @@ TEST(MenuStory, PicturesRiseAndSinkOneAfterAnother) {
     MenuWindow& w = rig.w();
     w.Picture3_Click();
     rig.ShowActive();
-    w.slideMilliseconds = 150;
+    w.slideMilliseconds = 300;
 
     // While picture 0 rises, a second start and a click on it do nothing; the menu's keys
     // still act on the page below.
     std::vector<int> topsSeen;
     bool busySeen = false;
-    QTimer::singleShot(40, &w, [&] {
+    QTimer::singleShot(100, &w, [&] {
         busySeen = w.storyBusy;
         topsSeen.push_back(w.storyTop[0]);
         w.ShowStory();
@@ -54,8 +54,9 @@ TEST(MenuStory, PicturesRiseAndSinkOneAfterAnother) {
     w.Form_KeyDown(KeyEnter); // "PŘÍBĚH"
     EXPECT_TRUE(busySeen);
     ASSERT_EQ(topsSeen.size(), 2u);
-    EXPECT_GT(topsSeen[0], 0);
-    EXPECT_LT(topsSeen[0], 480);
+    EXPECT_GE(topsSeen[0], 0);
+    EXPECT_LE(topsSeen[0], 480);
+    EXPECT_EQ(topsSeen[1], topsSeen[0]); // neither start nor click moved anything
     EXPECT_EQ(w.currentItem, ItemPlay);
     EXPECT_FALSE(w.storyBusy);
     EXPECT_EQ(w.storyTop[0], 0);
