@@ -26,12 +26,12 @@ QImage SuccessPicture() {
     p.setClipRect(stage);
     const QImage scene = TileScene({
         "########",
-        "#0...1..",
+        "#AAA.BBB",
+        "#AAA.BBB",
+        "#AAA.BBB",
+        "#AvA.BvB",
         "#.......",
-        "#.......",
-        "#.O...O.",
-        "#.......",
-        "#...e...",
+        "#...X...",
         "########",
     });
     DrawScene(p, scene, QPointF(-30, -40), 64);
@@ -59,9 +59,9 @@ QImage FinalPicture() {
     PrepareAntialiased(p);
     const QImage scene = TileScene({
         "###########",
-        "#6...4....#",
-        "#.........#",
-        "#..O..O...#",
+        "#GGGGEEEE.#",
+        "#GGGGEEEE.#",
+        "#GGvGEvEE.#",
         "#.........#",
         "#.........#",
         "#.........#",

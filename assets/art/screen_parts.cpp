@@ -3,6 +3,7 @@
 #include "assets/art/screen_painter.h"
 #include "assets/art/style.h"
 #include "assets/art/tile_painter.h"
+#include "common/map_legend.h"
 #include "common/tiles.h"
 
 #include <QLinearGradient>
@@ -28,39 +29,6 @@ private:
     unsigned state_;
 };
 
-int ItemCode(char c) {
-    switch (c) {
-    case 'c':
-        return TileChair;
-    case 't':
-        return TileTable;
-    case 'x':
-        return TileCrate;
-    case 'f':
-        return TileFlowerpot;
-    case 'b':
-        return TileBinA;
-    case 'p':
-        return TilePuddle;
-    case 'o':
-        return TileBottle;
-    case 'O':
-        return TileBottlePlaced;
-    case 'm':
-        return TileMoney;
-    case 'g':
-        return TileTeleport;
-    case 'l':
-        return TileLife;
-    case 'e':
-        return TileExit;
-    case 'w':
-        return TileToilet;
-    default:
-        return TileFloor;
-    }
-}
-
 } // namespace
 
 QImage TileScene(const std::vector<std::string_view>& rows) {
@@ -76,40 +44,40 @@ QImage TileScene(const std::vector<std::string_view>& rows) {
         return rows[y][x];
     };
     std::vector<int> codes(static_cast<size_t>(w * h), TileFloor);
+    std::vector<bool> inRoom(codes.size(), false);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const char c = at(x, y);
-            int code = ItemCode(c);
+            const size_t cell = static_cast<size_t>(y * w + x);
+            if (IsRoomSymbol(c) && !inRoom[cell]) {
+                // The first cell of a block met row by row is its top-left corner; a block may
+                // run over the scene's edge.
+                const int room = c - 'A';
+                const RoomStamp& stamp = kRoomStamps[static_cast<size_t>(room)];
+                for (int r = 0; r < stamp.height && y + r < h; ++r) {
+                    for (int col = 0; col < stamp.width && x + col < w; ++col) {
+                        int code = RoomStampCode(room, col, r);
+                        if (code == TileBottle && at(x + col, y + r) == 'v') {
+                            code = TileBottlePlaced; // a room whose bottle is already in place
+                        }
+                        codes[static_cast<size_t>((y + r) * w + x + col)] = code;
+                        inRoom[static_cast<size_t>((y + r) * w + x + col)] = true;
+                    }
+                }
+                continue;
+            }
+            if (inRoom[cell]) {
+                continue;
+            }
             if (c == '#') {
                 unsigned joins = 0;
                 joins |= at(x - 1, y) == '#' ? JoinWest : 0u;
                 joins |= at(x + 1, y) == '#' ? JoinEast : 0u;
                 joins |= at(x, y - 1) == '#' ? JoinNorth : 0u;
                 joins |= at(x, y + 1) == '#' ? JoinSouth : 0u;
-                code = WallPieceForJoins(joins);
-            }
-            if (codes[static_cast<size_t>(y * w + x)] == TileFloor) {
-                codes[static_cast<size_t>(y * w + x)] = code;
-            }
-        }
-    }
-    // Rooms last, so they win over whatever their cells hold.
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const char c = at(x, y);
-            if (c < '0' || c > '7') {
-                continue;
-            }
-            const int room = c - '0';
-            const RoomStamp& stamp = kRoomStamps[static_cast<size_t>(room)];
-            for (int r = 0; r < stamp.height && y + r < h; ++r) {
-                for (int col = 0; col < stamp.width && x + col < w; ++col) {
-                    int code = RoomStampCode(room, col, r);
-                    if (code == TileBottle && at(x + col, y + r) == 'O') {
-                        code = TileBottlePlaced; // a room whose bottle is already in place
-                    }
-                    codes[static_cast<size_t>((y + r) * w + x + col)] = code;
-                }
+                codes[cell] = WallPieceForJoins(joins);
+            } else {
+                codes[cell] = std::max(LegendCode(c), static_cast<int>(TileFloor));
             }
         }
     }

@@ -14,13 +14,9 @@
 
 namespace kelmot::art::screens {
 
-// A top-down piece of the building drawn from a character map, one character per cell:
-//   '.' floor   '#' wall (pieces join their neighbours)   '0'..'7' top-left cell of a room
-//   'c' chair   't' table   'x' crate   'f' flowerpot   'b' waste bin   'p' puddle
-//   'o' bottle spot   'O' placed bottle   'm' money   'g' teleport charge   'l' life
-//   'e' exit   'w' toilet
-// Room cells other than the marked corner may hold anything; the room paints over them,
-// except that an 'O' on a room's bottle spot shows the bottle in place.
+// A top-down piece of the building drawn from a text picture in the map legend of
+// common/map_legend.h: walls '#' join their neighbours, a room is its whole block in its letter
+// with the bottle spot '*' (or 'v' with the bottle in place), a block may run over the edge.
 QImage TileScene(const std::vector<std::string_view>& rows);
 
 // Draws `scene` scaled so that cell (0, 0) lands at `origin` and a cell measures `cell` pixels.

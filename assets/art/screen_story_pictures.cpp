@@ -41,10 +41,10 @@ QImage BossPage() {
     // The director in front of his office, announcing the ban to his guards and agents.
     const QImage scene = TileScene({
         "##########",
-        "#3..#....#",
-        "#...#.x..#",
-        "#...#....#",
-        "#........#",
+        "#DDD#....#",
+        "#DDD#.x..#",
+        "#DDD#....#",
+        "#D*D.....#",
         "#........#",
         "#.f......#",
         "##########",
@@ -70,7 +70,7 @@ QImage CellarPage() {
         "##########",
         "#xx....xx#",
         "#x......x#",
-        "#.......b#",
+        "#.......k#",
         "#x.......#",
         "#x......x#",
         "#xx.f..xx#",
@@ -103,12 +103,12 @@ QImage NightPage() {
     // In the building at night: one bottle in place, the next one going down, a guard near.
     const QImage scene = TileScene({
         "##########",
-        "#0...4...#",
+        "#AAA.EEEE#",
+        "#AAA.EEEE#",
+        "#AAA.EvEE#",
+        "#A*A.....#",
         "#........#",
-        "#.....O..#",
-        "#........#",
-        "#........#",
-        "#e.......#",
+        "#X.......#",
         "##########",
     });
     return Page(3, scene, QPointF(-8, -20), [](QPainter& p) {

@@ -1,12 +1,12 @@
 // Text pictures of the editor's map for the tests: one token per cell, separated by blanks.
 // Walls show their piece: "-" a straight east-west piece (any of its four looks), "|" a
 // straight north-south piece, the code for every other piece (9..22). Every other cell shows
-// the level tools' legend symbol ('.' floor, '@' hero, room letters, '*' bottle spot, ...).
+// the map legend's symbol ('.' floor, '@' hero, room letters, '*' bottle spot, ...).
 #pragma once
 
+#include "common/map_legend.h"
 #include "common/tiles.h"
 #include "editor/map_model.h"
-#include "tools/leveltools/level_source.h"
 
 #include <sstream>
 #include <string>
@@ -21,7 +21,7 @@ inline std::string CellToken(int code) {
         return "|";
     if (IsWallCode(code))
         return std::to_string(code);
-    return std::string(1, leveltools::LegendSymbol(code));
+    return std::string(1, LegendSymbol(code));
 }
 
 // The shown map (mapWidth × mapHeight) as rows of tokens joined by one blank.

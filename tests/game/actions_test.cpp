@@ -18,7 +18,7 @@ std::vector<int> Distinct(const std::vector<int>& values) {
 TEST(HeroAnimation, TurnFromLeftToRightShowsTheRingThenTheRightWalkQuarter) {
     // Slow settings: the turn's first frame is seen before the first animation step.
     // The walls left and right keep him on his cell.
-    PlayRig rig({"#####", "##H##", "#####"}, MenuDefaultSettings());
+    PlayRig rig({"#####", "##@##", "#####"}, MenuDefaultSettings());
     std::vector<int> frames;
     bool turning = false;
     rig.keys = [](int64_t f) {
@@ -46,14 +46,14 @@ TEST(HeroAnimation, TurnFromLeftToRightShowsTheRingThenTheRightWalkQuarter) {
 void PlaceEveryBottle(int spots, std::vector<int16_t> expectedBars) {
     std::string roof = "#", spotsRow = "#", floor = "#", walls = "#";
     for (int i = 0; i < spots; ++i) {
-        roof += 'R';
-        spotsRow += 'b';
+        roof += 'A';
+        spotsRow += '*';
         floor += '.';
         walls += '#';
     }
     roof += "##";
-    spotsRow += "H#";
-    floor += "E#";
+    spotsRow += "@#";
+    floor += "X#";
     walls += "##";
     PlayRig rig({roof, spotsRow, floor, walls});
     std::vector<int16_t> bars;
@@ -84,7 +84,7 @@ TEST(HeroActions, BottlesReachExactlyZeroWithLahevThenYes) {
 }
 
 TEST(HeroActions, SpaceOnABottleSpotDoesNothingUnlessFacingUpAndStanding) {
-    PlayRig rig({"#R#", "#bH", "###"});
+    PlayRig rig({"#A#", "#*@", "###"});
     rig.keys = [](int64_t f) {
         if (f < 8)
             return KeySet{VkLeft}; // onto the spot, facing left
@@ -100,7 +100,7 @@ TEST(HeroActions, SpaceOnABottleSpotDoesNothingUnlessFacingUpAndStanding) {
 }
 
 TEST(HeroActions, FlushingEveryToiletPlaysYesOnceAndTheCellRunsTheFlushFrames) {
-    PlayRig rig({"#####", "#WHW#", "#####"});
+    PlayRig rig({"#####", "#W@W#", "#####"});
     std::vector<int> leftToilet;
     rig.keys = [](int64_t f) {
         if (f < 2)
@@ -132,7 +132,7 @@ TEST(HeroActions, FlushingEveryToiletPlaysYesOnceAndTheCellRunsTheFlushFrames) {
 }
 
 // A 20 × 20 room: the random draws land inside it.
-std::vector<std::string> BigRoom(const std::string& heroRow = "#........H.........#") {
+std::vector<std::string> BigRoom(const std::string& heroRow = "#........@.........#") {
     std::vector<std::string> rows(20, "#..................#");
     rows.front() = rows.back() = std::string(20, '#');
     rows[10] = heroRow;
@@ -182,7 +182,7 @@ TEST(HeroActions, CaptureCostsALifeAndRespawnsOrEndsTheGameWithNothingWritten) {
         SettingsRecord s = QuickSettings();
         s.lifeCharge = lives;
         // A guard right next to the hero steps in at once.
-        PlayRig rig({"#####", "#.HG#", "#####"}, s);
+        PlayRig rig({"#####", "#.@3#", "#####"}, s);
         std::vector<int> modes;
         int16_t livesAfterRespawn = -1;
         rig.afterFrame = [&](int64_t) {
@@ -241,7 +241,7 @@ TEST(HeroActions, TeleportDuringAPushLandsThePieceFirst) {
     SettingsRecord s = QuickSettings();
     s.teleportCharge = 16;
     // A long corridor: the hero keeps pushing the chair left while the teleport runs.
-    std::vector<std::string> rows = BigRoom("#......c.H.........#");
+    std::vector<std::string> rows = BigRoom("#......c.@.........#");
     PlayRig rig(rows, s);
     bool pushSeenAtTeleport = false;
     rig.keys = [&](int64_t f) {
@@ -300,7 +300,7 @@ TEST(HeroActions, RelocationWhileLookingMovesTheSavedViewWithTheHero) {
 TEST(HeroActions, TeleportWithNoFreeCellLeavesTheHeroWhereHeIs) {
     SettingsRecord s = QuickSettings();
     s.teleportCharge = 16;
-    PlayRig rig({"pppp", "pHpp", "pppp"}, s);
+    PlayRig rig({"~~~~", "~@~~", "~~~~"}, s);
     rig.beforeFirstTick = [](Game& g) { g.level.cells(1, 1) = TilePuddle; };
     rig.keys = [](int64_t f) { return f == 0 ? KeySet{VkReturn} : KeySet{}; };
     rig.escapeFrame = 30;

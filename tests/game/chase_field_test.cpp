@@ -12,7 +12,7 @@ namespace {
 constexpr int W = ChaseField::kWall;
 constexpr int F = ChaseField::kFree;
 
-// A map drawn as text: '#' wall, '.' floor, 'H' the hero's cell (floor).
+// A map drawn as text: '#' wall, '.' floor, '@' the hero's cell (floor).
 struct Drawn {
     ChaseField field;
     int heroX = -1;
@@ -27,7 +27,7 @@ Drawn Draw(const std::vector<std::string>& rows) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             d.field.SetBase(x, y, rows[y][x] != '#');
-            if (rows[y][x] == 'H') {
+            if (rows[y][x] == '@') {
                 d.heroX = x;
                 d.heroY = y;
             }
@@ -100,7 +100,7 @@ private:
 
 const std::vector<std::string> kSmallMap = {
     "..#..",
-    ".H#..",
+    ".@#..",
     "....#",
     "#.#..",
 };
@@ -127,7 +127,7 @@ TEST(ChaseFieldTest, SmallMapByDepth) {
 }
 
 TEST(ChaseFieldTest, DepthTenReachesTwelveStepsNotThirteen) {
-    Drawn d = Draw({"H..............."});
+    Drawn d = Draw({"@..............."});
     d.field.Build(0, 0, true, 10);
     for (int x = 0; x <= 12; ++x) {
         EXPECT_EQ(d.field.Value(x, 0), x);
@@ -139,7 +139,7 @@ TEST(ChaseFieldTest, DepthTenReachesTwelveStepsNotThirteen) {
 
 TEST(ChaseFieldTest, WallsAndSealedFloorAreNeverEntered) {
     Drawn d = Draw({
-        "H.#...",
+        "@.#...",
         ".##.#.",
         "..#.#.",
     });
@@ -161,7 +161,7 @@ TEST(ChaseFieldTest, HeroOnACellThatIsNotFloorFloodsNothing) {
 }
 
 TEST(ChaseFieldTest, BaseChangesShowAtTheNextBuild) {
-    Drawn d = Draw({"H...", "...."});
+    Drawn d = Draw({"@...", "...."});
     d.field.Build(0, 0, true, 80);
     d.field.SetBase(1, 0, false); // a piece pushed into (1, 0) ...
     d.field.SetBase(3, 1, false);

@@ -7,9 +7,9 @@ namespace {
 
 // Four money cells, three bottle spots and two toilets; the hero stands next to the exit.
 const std::vector<std::string> kScoredLevel = {
-    "#RRR#WW#", //
-    "#bbb#..#", //
-    "#$$$$EH#", //
+    "#AAA#WW#", //
+    "#***#..#", //
+    "#$$$$X@#", //
     "########",
 };
 
@@ -69,7 +69,7 @@ TEST(EndOfGame, SavedProgressHoldsTheReservesAsTheyStandAfterPlay) {
     SettingsRecord s = QuickSettings();
     s.lifeCharge = 16;
     s.teleportCharge = 32;
-    PlayRig rig({"######", "#El.H#", "######"}, s, "Level04.ZQT");
+    PlayRig rig({"######", "#XL.@#", "######"}, s, "Level04.ZQT");
     rig.commandLine = "ZQ04";
     rig.keys = [](int64_t) { return KeySet{VkLeft}; };
     rig.afterFrame = [&](int64_t) { rig.clock.now += 1.0 / 30; };
@@ -86,7 +86,7 @@ TEST(EndOfGame, SavedProgressHoldsTheReservesAsTheyStandAfterPlay) {
 
 TEST(EndOfGame, LastLevelAndUserLevelEndings) {
     {
-        PlayRig rig({"####", "#.EH", "####"}, QuickSettings(), "Level10.ZQT");
+        PlayRig rig({"####", "#.X@", "####"}, QuickSettings(), "Level10.ZQT");
         rig.commandLine = "ZQ10";
         rig.keys = [](int64_t) { return KeySet{VkLeft}; };
         rig.Run();
@@ -99,7 +99,7 @@ TEST(EndOfGame, LastLevelAndUserLevelEndings) {
     {
         SettingsRecord s = QuickSettings();
         s.lifeCharge = 16;
-        PlayRig rig({"####", "#lEH", "####"}, s, "Level99.ZQT");
+        PlayRig rig({"####", "#LX@", "####"}, s, "Level99.ZQT");
         rig.commandLine = "ZQ99";
         rig.keys = [](int64_t) { return KeySet{VkLeft}; };
         const std::string before = rig.dir.Read(kSettingsFileName);
@@ -114,7 +114,7 @@ TEST(EndOfGame, LastLevelAndUserLevelEndings) {
 
 TEST(EndOfGame, EscapeClosesAtOnceAndWritesNothing) {
     SettingsRecord s = QuickSettings();
-    PlayRig rig({"#####", "#lH.#", "#####"}, s);
+    PlayRig rig({"#####", "#L@.#", "#####"}, s);
     rig.keys = [](int64_t f) { return f == 0 ? KeySet{VkLeft} : KeySet{}; };
     rig.escapeFrame = 8; // after a life was picked up
     const std::string before = rig.dir.Read(kSettingsFileName);
@@ -138,7 +138,7 @@ bool KeyClosesTheEndScreen(PlayRig& rig) {
 
 TEST(EndOfGame, KeysWaitingFromPlayAreConsumedAfterASuccessButNotAfterACapture) {
     {
-        PlayRig rig({"####", "#.EH", "####"});
+        PlayRig rig({"####", "#.X@", "####"});
         rig.keys = [](int64_t) { return KeySet{VkLeft}; };
         rig.window.waitingKeys = {32};
         rig.Run();
@@ -147,7 +147,7 @@ TEST(EndOfGame, KeysWaitingFromPlayAreConsumedAfterASuccessButNotAfterACapture) 
         EXPECT_TRUE(KeyClosesTheEndScreen(rig));
     }
     {
-        PlayRig rig({"#####", "#.HG#", "#####"});
+        PlayRig rig({"#####", "#.@3#", "#####"});
         rig.window.waitingKeys = {32};
         rig.Run();
         ASSERT_EQ(rig.g().endState, EndCaught);

@@ -85,7 +85,7 @@ TEST(EnemyChase, FollowsAtTwelveStepsAndNotAtThirteenWithDepthTen) {
     for (const int distance : {12, 13}) {
         SCOPED_TRACE(distance);
         EnemyRig rig;
-        std::string corridor = "#H" + std::string(static_cast<size_t>(distance - 1), '.') + "G..#";
+        std::string corridor = "#@" + std::string(static_cast<size_t>(distance - 1), '.') + "3..#";
         const std::string wall(corridor.size(), '#');
         rig.Start({wall, corridor, wall}, /*enemyIq=*/2);
         ASSERT_EQ(rig.g().chaseDepth, 10);
@@ -129,7 +129,7 @@ TEST(EnemyChase, FollowsAtTwelveStepsAndNotAtThirteenWithDepthTen) {
 TEST(EnemyChase, HeroOnAPuddleIsNotChasedAndEnemiesWalkStraight) {
     EnemyRig rig;
     rig.Start(
-        {"############", "#..........#", "#.H......G.#", "#..........#", "#.p........#", "############"});
+        {"############", "#..........#", "#.@......3.#", "#..........#", "#.~........#", "############"});
     rig.Ticks(1); // the guard sets off left towards the hero
     ASSERT_EQ(rig.Tile(1), std::pair(8, 2));
     rig.MoveHero(2, 4); // onto the puddle
@@ -158,7 +158,7 @@ TEST(EnemyCells, NeverMovedStartCellsStayUnmarkedAndMayBeEntered) {
     // Index order: the guard (3, 1) decides first, then the boss (4, 1) behind it walks into
     // the start cell the guard is leaving.
     EnemyRig rig;
-    rig.Start({"#######", "#H.GX.#", "#######"});
+    rig.Start({"#######", "#@.31.#", "#######"});
     EXPECT_EQ(rig.g().level.cells.At(3, 1), TileFloor);
     EXPECT_EQ(rig.g().level.cells.At(4, 1), TileFloor);
     rig.Ticks(1);
@@ -173,7 +173,7 @@ TEST(EnemyCells, LeavingAStartCellKeepsItHeldForTheEnemyEnteringIt) {
     // The boss (index 1) at (4, 1) walks into the guard's start cell (3, 1) before the guard
     // (index 2) leaves it: the guard must not free the cell the boss is entering.
     EnemyRig rig;
-    rig.Start({"#######", "#H.XG.#", "#######"});
+    rig.Start({"#######", "#@.13.#", "#######"});
     // Swap the two so that the one behind comes first in index order.
     std::swap(rig.g().enemies[1], rig.g().enemies[2]);
     rig.Ticks(1);
@@ -187,8 +187,8 @@ TEST(EnemyCells, LeavingAStartCellKeepsItHeldForTheEnemyEnteringIt) {
 // moved stand on distinct cells, each held (255), and every held cell belongs to an enemy.
 TEST(EnemyCells, MovedEnemiesNeverShareACellAndHeldCellsMatchTheEnemies) {
     EnemyRig rig;
-    rig.Start({"##############", "#G....#....X.#", "#.##.....##..#", "#....S...p...#", "#.#.#..H..#..#",
-               "#G.....#....S#", "#..##.....##.#", "#X.....G.....#", "##############"},
+    rig.Start({"##############", "#3....#....1.#", "#.##.....##..#", "#....4...~...#", "#.#.#..@..#..#",
+               "#3.....#....4#", "#..##.....##.#", "#1.....3.....#", "##############"},
               /*enemyIq=*/0, /*enemySpeed=*/0);
     Game& g = rig.g();
     const size_t n = g.enemies.size();
@@ -236,10 +236,10 @@ TEST(EnemyCells, MovedEnemiesNeverShareACellAndHeldCellsMatchTheEnemies) {
 TEST(EnemyCells, EnemiesNeverEnterCellsThatAreNotFloor) {
     // A walker heading left along a corridor meets the cell at (1, 1), turns back at it and
     // at the far wall, again and again.
-    for (const char c : {'p', 'b', 'v', '$', 't', 'l', 'E', 'W', 'c', 'k', '#'}) {
+    for (const char c : {'~', '*', 'v', '$', 'T', 'L', 'X', 'W', 'c', 'x', '#'}) {
         SCOPED_TRACE(c);
         EnemyRig rig;
-        rig.Start({"#########", std::string("#") + c + "...G..#", "#########", "#pH.....#", "#########"});
+        rig.Start({"#########", std::string("#") + c + "...3..#", "#########", "#~@.....#", "#########"});
         rig.MoveHero(1, 3); // on a puddle: no chase
         Game& g = rig.g();
         Actor& enemy = g.enemies[1];
@@ -260,7 +260,7 @@ TEST(EnemyCells, EnemiesNeverEnterCellsThatAreNotFloor) {
 TEST(EnemyCells, TheMapEdgeBlocksLikeAWall) {
     // No wall ring: a walker at the right edge turns aside instead of leaving the map.
     EnemyRig rig;
-    rig.Start({"pppppp", "pH..G.", "pppppp"});
+    rig.Start({"~~~~~~", "~@..3.", "~~~~~~"});
     Game& g = rig.g();
     rig.MoveHero(0, 0); // on a puddle
     Actor& enemy = g.enemies[1];
@@ -277,7 +277,7 @@ TEST(EnemyCells, TheMapEdgeBlocksLikeAWall) {
 
 TEST(EnemyCells, SurroundedEnemyStaysAndRetriesEveryTick) {
     EnemyRig rig;
-    rig.Start({"#######", "#H.#$##", "####G$#", "####$##", "#######"});
+    rig.Start({"#######", "#@.#$##", "####3$#", "####$##", "#######"});
     Game& g = rig.g();
     // A wandering enemy that has walked into its pocket and stopped: its cell is held.
     Actor& enemy = g.enemies[1];
@@ -326,7 +326,7 @@ TEST(EnemyTurnAside, TriesTheNeighboursInTheOrderOfEachDirection) {
         for (size_t blocked = 0; blocked <= row.order.size(); ++blocked) {
             SCOPED_TRACE(::testing::Message() << "dir " << row.dir << " blocked " << blocked);
             EnemyRig rig;
-            rig.Start({"#######", "#H....#", "#.....#", "#..G..#", "#.....#", "#.....#", "#######"});
+            rig.Start({"#######", "#@....#", "#.....#", "#..3..#", "#.....#", "#.....#", "#######"});
             Game& g = rig.g();
             for (size_t i = 0; i < blocked; ++i) {
                 const auto [x, y] = neighbour(row.order[i]);
@@ -358,7 +358,7 @@ TEST(EnemyTurnAside, TriesTheNeighboursInTheOrderOfEachDirection) {
 TEST(EnemyCapture, StepsIntoTheHeroOnceAndDoesNotRestartWhileHeIsCaught) {
     // The hero in a dead end; the guard next to him (field 1), the boss behind it.
     EnemyRig rig;
-    rig.Start({"######", "#HGX.#", "######"});
+    rig.Start({"######", "#@31.#", "######"});
     Game& g = rig.g();
     EXPECT_EQ(g.chase.Value(2, 1), 1);
     g.hero.frame = 50;
@@ -390,7 +390,7 @@ TEST(EnemyCapture, HeroWalkingIntoAnIdleEnemyIsCaughtAtItsNextDecision) {
     // The boss is 15 steps away, beyond the reach of depth 10, and has never moved: its cell
     // is floor, the hero may enter it.
     EnemyRig rig;
-    rig.Start({"##################", "#H..............X#", "##################"}, /*enemyIq=*/2);
+    rig.Start({"##################", "#@..............1#", "##################"}, /*enemyIq=*/2);
     Game& g = rig.g();
     rig.Ticks(5);
     ASSERT_EQ(rig.Tile(1), std::pair(16, 1));
@@ -405,7 +405,7 @@ TEST(EnemyCapture, HeroWalkingIntoAnIdleEnemyIsCaughtAtItsNextDecision) {
 
 TEST(EnemyCapture, SilentWithSoundEffectsOff) {
     EnemyRig rig;
-    rig.Start({"######", "#HG..#", "######"});
+    rig.Start({"######", "#@3..#", "######"});
     rig.g().settings.soundOn = kFalse;
     rig.Ticks(1);
     EXPECT_EQ(rig.g().hero.animMode, ModeCaught);
@@ -417,7 +417,7 @@ TEST(EnemyCapture, SilentWithSoundEffectsOff) {
 TEST(EnemyCapture, InTheMainLoop) {
     std::vector<std::string> picture(16, "#..................#");
     picture.front() = picture.back() = std::string(20, '#');
-    picture[8] = "#........H..G......#";
+    picture[8] = "#........@..3......#";
     PlayRig rig(picture);
     bool sawCaught = false;
     rig.afterFrame = [&](int64_t) { sawCaught = sawCaught || rig.g().hero.animMode == ModeCaught; };
@@ -438,7 +438,7 @@ TEST(EnemyKinds, EachKindMovesAtItsSpeed) {
     for (const Case c : {Case{0, 2, 4, 4}, Case{1, 1, 2, 1}, Case{2, 1, 1, 1}}) {
         SCOPED_TRACE(c.enemySpeed);
         EnemyRig rig;
-        rig.Start({"#######", "#H...X#", "#....G#", "#....S#", "#######"}, 0, c.enemySpeed);
+        rig.Start({"#######", "#@...1#", "#....3#", "#....4#", "#######"}, 0, c.enemySpeed);
         const Game& g = rig.g();
         rig.Ticks(2); // decide, then one tick of walking
         const int want[] = {0, c.boss, c.guard, c.secret};
@@ -460,7 +460,7 @@ TEST(EnemyDrawing, DrawnWhileAnyPartIsOnTheScreen) {
         {100, -63, true}, {100, -64, false}, {100, 479, true}, {100, 480, false},
     };
     EnemyRig rig;
-    rig.Start({"######", "#H..S#", "######"});
+    rig.Start({"######", "#@..4#", "######"});
     Game& g = rig.g();
     Actor& enemy = g.enemies[1];
     enemy.frame = 77;

@@ -10,7 +10,7 @@ const std::vector<std::string> kOpenRoom = {
     "#########", //
     "#.......#", //
     "#.......#", //
-    "#...H...#", //
+    "#...@...#", //
     "#.......#", //
     "#.......#", //
     "#########",
@@ -99,7 +99,7 @@ TEST(HeroKeys, ACellTakesEightToSixtyFourSlotsByGameSpeed) {
 }
 
 TEST(HeroWalking, BlockedStepTurnsAndWalksOnTheSpot) {
-    PlayRig rig({"#####", "##H.#", "#####"});
+    PlayRig rig({"#####", "##@.#", "#####"});
     std::set<int16_t> frames;
     rig.keys = [](int64_t f) { return f < 40 ? KeySet{VkLeft} : KeySet{}; };
     rig.afterFrame = [&](int64_t) {
@@ -124,14 +124,14 @@ TEST(HeroWalking, PushMovesFurnitureOnlyOntoFloorInsideTheMap) {
         bool enemyHeldBehind = false;
     };
     const Case cases[] = {
-        {"floor behind", {"#.....#", "#..cH.#", "#######"}, true},
-        {"crate behind", {"#.....#", "#.kcH.#", "#######"}, false},
-        {"wall behind", {"#.....#", "#.#cH.#", "#######"}, false},
-        {"puddle behind", {"#.....#", "#.pcH.#", "#######"}, false},
-        {"money behind", {"#.....#", "#.$cH.#", "#######"}, false},
-        {"bottle spot behind", {"#.....#", "#.bcH.#", "#######"}, false},
-        {"enemy-held cell behind", {"#.....#", "#..cH.#", "#######"}, false, true},
-        {"outermost ring", {"....", "cH..", "...."}, false},
+        {"floor behind", {"#.....#", "#..c@.#", "#######"}, true},
+        {"crate behind", {"#.....#", "#.xc@.#", "#######"}, false},
+        {"wall behind", {"#.....#", "#.#c@.#", "#######"}, false},
+        {"puddle behind", {"#.....#", "#.~c@.#", "#######"}, false},
+        {"money behind", {"#.....#", "#.$c@.#", "#######"}, false},
+        {"bottle spot behind", {"#.....#", "#.*c@.#", "#######"}, false},
+        {"enemy-held cell behind", {"#.....#", "#..c@.#", "#######"}, false, true},
+        {"outermost ring", {"....", "c@..", "...."}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -166,7 +166,7 @@ TEST(HeroWalking, PushMovesFurnitureOnlyOntoFloorInsideTheMap) {
 }
 
 TEST(HeroWalking, PushedPieceSlidesWithTheHeroAndTheMapShowsFloorUnderIt) {
-    PlayRig rig({"#.....#", "#..cH.#", "#######"});
+    PlayRig rig({"#.....#", "#..c@.#", "#######"});
     std::vector<SpriteDraw> pieceDraws;
     bool chairInMapDrawn = false;
     rig.keys = [](int64_t f) { return f == 0 ? KeySet{VkLeft} : KeySet{}; };
@@ -205,10 +205,10 @@ TEST(HeroWalking, ItemsVanishAsTheStepOntoThemBegins) {
         int64_t sound;
     };
     const Case cases[] = {
-        {'$', nullptr, 2}, {'t', &SettingsRecord::teleportCharge, 2}, {'l', &SettingsRecord::lifeCharge, 2}};
+        {'$', nullptr, 2}, {'T', &SettingsRecord::teleportCharge, 2}, {'L', &SettingsRecord::lifeCharge, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
-        std::string row = "#..H.#";
+        std::string row = "#..@.#";
         row[2] = c.item;
         PlayRig rig({"######", row, "#$...#", "######"});
         std::vector<int32_t> cellAfterFrame;
@@ -234,7 +234,7 @@ TEST(HeroWalking, ItemsVanishAsTheStepOntoThemBegins) {
 
 TEST(HeroWalking, ClosedExitSaysNoAtEachEntryAndTheOpenExitFinishes) {
     {
-        PlayRig rig({"#RR#", "#bEH", "####"});
+        PlayRig rig({"#AA#", "#*X@", "####"});
         rig.keys = [](int64_t f) {
             if (f < 8)
                 return KeySet{VkLeft};
@@ -252,7 +252,7 @@ TEST(HeroWalking, ClosedExitSaysNoAtEachEntryAndTheOpenExitFinishes) {
         EXPECT_EQ(rig.Sounds(), (std::vector<int64_t>{5, 5}));
     }
     {
-        PlayRig rig({"####", "#.EH", "####"});
+        PlayRig rig({"####", "#.X@", "####"});
         rig.keys = [](int64_t) { return KeySet{VkLeft}; };
         rig.Run();
         EXPECT_EQ(rig.g().endState, EndCompleted);

@@ -7,9 +7,9 @@ namespace {
 
 // Money, bottles and toilets all done: one step left to the open exit.
 const std::vector<std::string> kOneStepToTheExit = {
-    "#RRR#W#", //
+    "#AAA#W#", //
     "#vvv#.#", //
-    "#$...EH", //
+    "#$...X@", //
     "#######",
 };
 

@@ -1,5 +1,6 @@
 #include "play_bot.h"
 
+#include "common/map_legend.h"
 #include "common/tiles.h"
 #include "game/fake/fake_clock.h"
 #include "game/fake/fake_game_window.h"
@@ -394,15 +395,8 @@ BotResult PlayLevelWithBot(const std::filesystem::path& folder, int levelNumber,
             for (int x = 0; x < game.level.width; ++x) {
                 const int c = game.level.cells.At(x, y);
                 row += x == game.hero.tileX && y == game.hero.tileY ? '@'
-                       : c == 0                                     ? '.'
-                       : c <= 22                                    ? '#'
-                       : c <= 28                                    ? 'x'
-                       : c == 29                                    ? '~'
-                       : c == 114                                   ? '*'
-                       : c == 115                                   ? 'v'
-                       : c == 127                                   ? 'X'
-                       : c == 255                                   ? 'e'
-                                                                    : 'r';
+                       : c == TileEnemyHeld                         ? 'e'
+                                                                    : LegendSymbol(c);
             }
             std::fprintf(stderr, "%s\n", row.c_str());
         }

@@ -2,6 +2,7 @@
 // frame, a look at the game after every frame.
 #pragma once
 
+#include "common/map_legend.h"
 #include "common/tiles.h"
 #include "game_test_support.h"
 
@@ -13,49 +14,13 @@
 
 namespace kelmot::testing {
 
-// One character per cell:
-//   . floor   # wall      H hero start   b bottle spot   v placed bottle   R room picture
-//   $ money   t teleport  l life         E exit          W toilet          p puddle
-//   c chair   k crate     G guard        X boss          S secret
+// The code of one cell of a text picture, in the legend of common/map_legend.h ('@' hero,
+// '*' bottle spot, 'v' placed bottle, 'A' a room picture, '1' '3' '4' the enemies, ...).
 inline int PictureCode(char c) {
-    switch (c) {
-    case '.':
-        return TileFloor;
-    case '#':
-        return TileWallFirst;
-    case 'H':
-        return TileHeroStart;
-    case 'b':
-        return TileBottle;
-    case 'v':
-        return TileBottlePlaced;
-    case 'R':
-        return TileRoomFirst;
-    case '$':
-        return TileMoney;
-    case 't':
-        return TileTeleport;
-    case 'l':
-        return TileLife;
-    case 'E':
-        return TileExit;
-    case 'W':
-        return TileToilet;
-    case 'p':
-        return TilePuddle;
-    case 'c':
-        return TileChair;
-    case 'k':
-        return TileCrate;
-    case 'G':
-        return TileGuard;
-    case 'X':
-        return TileBoss;
-    case 'S':
-        return TileSecret;
-    default:
+    const int code = LegendCode(c);
+    if (code < 0)
         throw std::invalid_argument(std::string("no tile for '") + c + "'");
-    }
+    return code;
 }
 
 // Level file rows of a picture.

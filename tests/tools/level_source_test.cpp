@@ -1,7 +1,8 @@
+#include "common/map_legend.h"
 #include "common/tiles.h"
+#include "common/wall_tiling.h"
 #include "tests/tools/level_test_util.h"
 #include "tools/leveltools/level_source.h"
-#include "common/wall_tiling.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "tools/leveltools/level_source.h"
 
+#include "common/map_legend.h"
 #include "common/tiles.h"
 #include "common/wall_tiling.h"
 
@@ -8,18 +9,6 @@
 namespace kelmot::leveltools {
 
 namespace {
-
-struct LegendEntry {
-    char symbol;
-    int code;
-};
-
-constexpr LegendEntry kLegend[] = {
-    {'.', TileFloor},     {'#', TileWallFirst}, {'c', TileChair},  {'t', TileTable},  {'x', TileCrate},
-    {'f', TileFlowerpot}, {'k', TileBinA},      {'K', TileBinB},   {'~', TilePuddle}, {'$', TileMoney},
-    {'T', TileTeleport},  {'L', TileLife},      {'X', TileExit},   {'W', TileToilet}, {'@', TileHeroStart},
-    {'1', TileBoss},      {'3', TileGuard},     {'4', TileSecret},
-};
 
 constexpr char kBottleSymbol = '*';
 
@@ -31,32 +20,7 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-bool IsRoomLetter(char c) {
-    return c >= 'A' && c < 'A' + kRoomCount;
-}
-
 } // namespace
-
-int LegendCode(char symbol) {
-    for (const LegendEntry& e : kLegend)
-        if (e.symbol == symbol)
-            return e.code;
-    return -1;
-}
-
-char LegendSymbol(int code) {
-    if (IsWallCode(code))
-        return '#';
-    if (code == TileBottle)
-        return kBottleSymbol;
-    for (const LegendEntry& e : kLegend)
-        if (e.code == code)
-            return e.symbol;
-    const int room = RoomOfCode(code);
-    if (room >= 0)
-        return kRoomStamps[room].letter;
-    return '?';
-}
 
 std::string FormatSourceError(const SourceError& error) {
     std::string out = "line " + std::to_string(error.line);
@@ -138,7 +102,7 @@ LevelSourceResult ParseLevelSource(std::string_view text) {
             if (claimed[static_cast<size_t>(y) * width + x])
                 continue;
             const char c = symbolAt(x, y);
-            if (IsRoomLetter(c)) {
+            if (IsRoomSymbol(c)) {
                 // The first unclaimed cell of a block, row by row, is its top-left anchor.
                 const int room = c - 'A';
                 const RoomStamp& stamp = kRoomStamps[room];
@@ -183,7 +147,7 @@ LevelSourceResult ParseLevelSource(std::string_view text) {
                 continue;
             }
             const int code = LegendCode(c);
-            if (code < 0) {
+            if (code < 0 || code == TileBottlePlaced) {
                 fail(lineOf(y), x + 1, std::string("unknown symbol '") + c + "'");
                 continue;
             }

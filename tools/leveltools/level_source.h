@@ -6,7 +6,7 @@
 //   map                      the picture follows, one text line per map row
 //
 // The picture is the whole editor map: the one-cell floor margin, the wall ring at distance 1
-// from the edge and the drawable area inside it. Legend: see LegendCode.
+// from the edge and the drawable area inside it, in the legend of common/map_legend.h.
 #pragma once
 
 #include "common/level_file.h"
@@ -17,17 +17,6 @@
 #include <vector>
 
 namespace kelmot::leveltools {
-
-// '#' wall, '.' floor, 'c' chair, 't' table, 'x' crate, 'f' flowerpot, 'k' bin A, 'K' bin B,
-// '~' puddle, '$' money, 'T' teleport charge, 'L' extra life, 'X' exit, 'W' toilet,
-// '@' hero start, '1' boss, '3' guard, '4' secret (the digits are the enemy kinds).
-// A room block is written whole: every cell its letter 'A'..'H', its bottle spot '*'.
-// Gives the code of a single-cell symbol (a wall gives 1, its piece is chosen later), or -1
-// for the room letters, '*' and anything unknown.
-int LegendCode(char symbol);
-// The symbol of a code for a text picture: the legend's symbol, the room letter for room
-// codes, '*' for a bottle spot, '?' otherwise.
-char LegendSymbol(int code);
 
 struct SourceError {
     int line = 0;   // 1-based line of the source file
