@@ -1,6 +1,8 @@
 #include "menu_rig.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace kelmot::menu {
@@ -101,6 +103,30 @@ TEST(MenuWindow, SceneScalesByAWholeFactorAndCentresOnBlack) {
     EXPECT_EQ(w.Label1(1)->geometry(), QRect(200, 313, 400, 37));
     w.resize(640, 480);
     EXPECT_EQ(w.Label1(1)->geometry(), QRect(160, 250, 320, 30));
+}
+
+TEST(MenuWindow, F11SwitchesBetweenTheFullScreenAndA640x480Window) {
+    MenuRig rig;
+    MenuWindow& w = rig.w();
+    w.SetFullScreen(true);
+    QApplication::processEvents();
+    ASSERT_NE(w.screen(), nullptr);
+    const QSize screen = w.screen()->geometry().size();
+    EXPECT_TRUE(w.FullScreen());
+    EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(w.size(), screen);
+    const double scale = SceneScaleFor(screen.width(), screen.height());
+    EXPECT_DOUBLE_EQ(w.Layout().Scale(), scale);
+    EXPECT_EQ(w.Scene()->geometry().center(), w.rect().center());
+
+    QTest::keyClick(&w, Qt::Key_F11);
+    QApplication::processEvents();
+    EXPECT_FALSE(w.FullScreen());
+    EXPECT_FALSE(w.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(w.size(), QSize(640, 480));
+    EXPECT_DOUBLE_EQ(w.Layout().Scale(), 1.0);
+    EXPECT_EQ(w.Scene()->geometry(), QRect(0, 0, 640, 480));
+    EXPECT_TRUE(w.Picture3()->isVisible()); // nothing else changed
 }
 
 TEST(MenuWindow, MissingOrDamagedPicturesLeaveAPlainBackground) {
