@@ -1,4 +1,5 @@
 #include "common/tiles.h"
+#include "editor/cell_colours.h"
 #include "editor/map_model.h"
 #include "editor/mouse_input.h"
 
@@ -170,6 +171,27 @@ TEST(MouseInput, PointerRectangleFitsTheChosenObject) {
         rig.mouse.SizePointerFor(object);
         EXPECT_EQ(rig.mouse.pointer.size(), size) << object;
     }
+}
+
+} // namespace
+} // namespace kelmot::editor::testing
+
+namespace kelmot::editor::testing {
+namespace {
+
+TEST(MiniMapColours, ClassesAreTestedInTheirOrder) {
+    const std::pair<int, QColor> table[] = {
+        {0, kMiniMapBackground},  {1, QColor(0, 0, 0)},       {22, QColor(0, 0, 0)},
+        {23, QColor(128, 0, 0)},  {29, QColor(128, 0, 0)},    {30, QColor(0, 128, 0)},
+        {114, QColor(0, 128, 0)}, {124, QColor(0, 0, 255)},   {127, QColor(0, 0, 255)},
+        {133, QColor(0, 128, 0)}, {134, QColor(0, 128, 128)}, {135, QColor(255, 0, 0)},
+        {138, QColor(255, 0, 0)}};
+    for (const auto& [code, colour] : table) {
+        ASSERT_TRUE(MiniMapColour(code).has_value()) << code;
+        EXPECT_EQ(*MiniMapColour(code), colour) << code;
+    }
+    for (int code : {-1, 139, 182})
+        EXPECT_FALSE(MiniMapColour(code).has_value()) << "the pen keeps its colour for " << code;
 }
 
 } // namespace
