@@ -272,3 +272,24 @@ TEST(MenuSettings, CheatNeedsShiftCtrlAltAndKeepsProgressStoredMeanwhile) {
 
 } // namespace
 } // namespace kelmot::menu
+
+namespace kelmot::menu {
+namespace {
+
+TEST(MenuSettings, AFailedWriteIsReportedAndTheMenuGoesOn) {
+    MenuRig rig(false);
+    std::filesystem::create_directory(rig.dir / kSettingsFileName); // cannot be replaced by a file
+    MenuWindow& w = rig.w();
+    w.Form_Load();
+    w.Label1_Click(ItemSettings);
+    w.Combo1(kColourList)->setCurrentIndex(1);
+    w.Label1_Click(ItemSettingsBack);
+    ASSERT_EQ(rig.dialogs.boxes.size(), 1u);
+    EXPECT_TRUE(rig.dialogs.boxes[0].text.starts_with("Nastavení nelze uložit: "))
+        << rig.dialogs.boxes[0].text;
+    EXPECT_EQ(rig.dialogs.boxes[0].icon, DialogIcon::Critical);
+    EXPECT_EQ(w.pageFirst, kMainPage.first);
+}
+
+} // namespace
+} // namespace kelmot::menu
