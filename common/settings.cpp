@@ -2,6 +2,8 @@
 
 #include "common/file_io.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 namespace kelmot {
@@ -58,15 +60,41 @@ SettingsRecord DecodeSettings(std::string_view bytes) {
     return record;
 }
 
-SettingsRecord ReadSettingsFile(const std::filesystem::path& path) {
-    if (auto bytes = ReadWholeFile(path))
-        return DecodeSettings(*bytes);
+SettingsReadResult ReadSettings(const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    SettingsReadResult result;
+    const std::string name = path.filename().string();
+    const auto unreadable = [&](const std::string& why) {
+        result.status = SettingsReadStatus::Unreadable;
+        result.message = "Soubor s nastavením a postupem " + name + " nelze přečíst (" + why +
+                         "). Postup se do něj neuloží, aby se neztratil.";
+        return result;
+    };
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found) {
         // Opening the record file creates it empty.
         std::ofstream create(path, std::ios::binary | std::ios::app);
+        result.status = SettingsReadStatus::Created;
+        return result;
     }
-    return SettingsRecord{};
+    if (ec)
+        return unreadable(ec.message());
+    if (status.type() != fs::file_type::regular)
+        return unreadable("není to obyčejný soubor");
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return unreadable(std::strerror(errno));
+    char bytes[kSettingsRecordSize];
+    in.read(bytes, sizeof bytes);
+    if (in.bad())
+        return unreadable(std::strerror(errno));
+    result.record = DecodeSettings(std::string_view(bytes, static_cast<size_t>(in.gcount())));
+    return result;
+}
+
+SettingsRecord ReadSettingsFile(const std::filesystem::path& path) {
+    return ReadSettings(path).record;
 }
 
 bool WriteSettingsFile(const std::filesystem::path& path, const SettingsRecord& record, std::string* error) {

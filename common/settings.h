@@ -42,9 +42,26 @@ std::array<uint8_t, kSettingsRecordSize> EncodeSettings(const SettingsRecord& re
 // it has and zeros for the rest.
 SettingsRecord DecodeSettings(std::string_view bytes);
 
-// Reads the settings file. A missing file is created empty (0 bytes) and reads as all zeros,
-// as opening the record file always did; when it cannot be created the zeros are returned all
-// the same.
+// What reading the settings file found.
+enum class SettingsReadStatus {
+    Read,       // the file was read (a short or empty one gives zeros for what it lacks)
+    Created,    // there was none: it is created empty and reads as all zeros
+    Unreadable, // it exists but cannot be read: it must not be overwritten, progress is in it
+};
+
+struct SettingsReadResult {
+    SettingsRecord record; // zeros where nothing could be read
+    SettingsReadStatus status = SettingsReadStatus::Read;
+    std::string message; // Czech, naming the file, when Unreadable
+
+    bool savable() const { return status != SettingsReadStatus::Unreadable; }
+};
+
+// Reads the settings file: at most the 40 bytes of the record, from a regular file only (a
+// folder, a pipe or a device is unreadable). A missing file is created empty (0 bytes) and
+// reads as all zeros, as opening the record file always did.
+SettingsReadResult ReadSettings(const std::filesystem::path& path);
+// The record alone, as ReadSettings gives it.
 SettingsRecord ReadSettingsFile(const std::filesystem::path& path);
 
 // Replaces the settings file atomically with the 40-byte record.

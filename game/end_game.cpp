@@ -11,6 +11,9 @@ namespace {
 // The player's own level: played and shown like any other, but never scored or saved.
 constexpr int16_t kUserLevel = 99;
 constexpr int16_t kLastLevel = 10;
+constexpr std::string_view kErrorTitle = "CHYBA";
+// Under the score when the progress could not be stored: no record is claimed.
+constexpr std::string_view kNotSavedNote = "Postup a rekord\r\nse nepodařilo uložit.";
 
 bool HasBestScore(int levelNumber) {
     return levelNumber >= 1 && levelNumber < kBestScoreCount;
@@ -33,7 +36,6 @@ void Game::EndOfGame() {
             if (settings.levelsDone < levelNumber)
                 settings.levelsDone = levelNumber;
             ShowScore();
-            SaveProgress();
         }
         // Keys pressed during play are consumed here and never reach the end screen.
         window.ServeMessages();
@@ -62,14 +64,26 @@ void Game::ShowScore() {
     // A level without a best-score entry scores against 0 and keeps no record.
     in.oldBest = HasBestScore(levelNumber) ? settings.bestScore[static_cast<size_t>(levelNumber)] : 0;
     const ScoreResult result = ComputeScore(in);
-    window.SetLabelText(result.text);
     if (HasBestScore(levelNumber))
         settings.bestScore[static_cast<size_t>(levelNumber)] = result.newBest;
+    if (SaveProgress())
+        window.SetLabelText(result.text);
+    else
+        window.SetLabelText(result.scoreText + "\r\n" + std::string(kNotSavedNote));
 }
 
-void Game::SaveProgress() {
+bool Game::SaveProgress() {
+    const std::filesystem::path path = ResolveFileName(folder, kSettingsFileName);
+    if (!settingsSavable)
+        return false;
     // The record replaces the file whole, so a failed write leaves the old progress intact.
-    WriteSettingsFile(ResolveFileName(folder, kSettingsFileName), settings);
+    std::string error;
+    if (WriteSettingsFile(path, settings, &error))
+        return true;
+    window.ShowMessage("Postup nelze uložit do souboru " + path.filename().string() + ": " + error,
+                       kErrorTitle, MessageIcon::Critical);
+    failed = true;
+    return false;
 }
 
 void Game::ArmEndScreen() {

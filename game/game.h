@@ -62,6 +62,9 @@ public:
     void Form_KeyPress(int keyAscii);
     // True once the window is closed: the program ends.
     bool WindowClosed() const { return windowClosed; }
+    // The program's exit code: 0 after a played game (won, caught or quit), 1 after a refusal or
+    // an error (command line, level, graphics, sound, a failed save).
+    int ExitCode() const { return failed ? 1 : 0; }
 
     // ---- Level (level_loading.cpp) ----
     // Reads levelFileName. On a damaged file shows the message and closes the window,
@@ -125,28 +128,31 @@ public:
     // The end branch by endState, after the media are released.
     void EndOfGame();
     void ArmEndScreen();
-    // The score of a finished level into the end screen's text and the level's best score.
+    // The score of a finished level and the level's best score into the settings; then saves
+    // them and shows the score, claiming the record only when it was stored.
     void ShowScore();
-    // Writes the whole settings record back to the settings file.
-    void SaveProgress();
+    // Writes the whole settings record back to the settings file; on failure tells the player
+    // why and returns false.
+    bool SaveProgress();
 
     // ---- State of the run (public: every procedure above and the tests read it) ----
 
     // Configuration.
-    SettingsRecord settings;   ///< the settings file as read at the start (written back after a win)
-    int16_t levelNumber = 0;   ///< 1..10, or 99 for the player's own level
-    std::string levelFileName; ///< "Level" + two digits + ".ZQT"
-    std::string sheetFileName; ///< the sprite sheet of the colour depth
-    int32_t keyColour = 0;     ///< the sheet's transparent colour, also the clear colour
-    int16_t colourBits = 0;    ///< 8 or 16
-    std::string musicFileName; ///< "music1.ZQW".."music3.ZQW"; unused without music
-    int16_t chaseDepth = 0;    ///< how far the chase field reaches (enemy intelligence)
-    int16_t heroStep = 0;      ///< the hero's pixels per tick
-    int16_t bossSpeed = 0;     ///< the boss's pixels per tick
-    int16_t secretSpeed = 0;   ///< the secret agent's pixels per tick
-    int16_t guardSpeed = 0;    ///< a guard's pixels per tick
-    int16_t frameDiv = 0;      ///< loop passes per frame
-    int16_t slowDiv = 0;       ///< frames per animation step
+    SettingsRecord settings;     ///< the settings file as read at the start (written back after a win)
+    bool settingsSavable = true; ///< false when the file exists but could not be read: never overwritten
+    int16_t levelNumber = 0;     ///< 1..10, or 99 for the player's own level
+    std::string levelFileName;   ///< "Level" + two digits + ".ZQT"
+    std::string sheetFileName;   ///< the sprite sheet of the colour depth
+    int32_t keyColour = 0;       ///< the sheet's transparent colour, also the clear colour
+    int16_t colourBits = 0;      ///< 8 or 16
+    std::string musicFileName;   ///< "music1.ZQW".."music3.ZQW"; unused without music
+    int16_t chaseDepth = 0;      ///< how far the chase field reaches (enemy intelligence)
+    int16_t heroStep = 0;        ///< the hero's pixels per tick
+    int16_t bossSpeed = 0;       ///< the boss's pixels per tick
+    int16_t secretSpeed = 0;     ///< the secret agent's pixels per tick
+    int16_t guardSpeed = 0;      ///< a guard's pixels per tick
+    int16_t frameDiv = 0;        ///< loop passes per frame
+    int16_t slowDiv = 0;         ///< frames per animation step
 
     // Set-up and the loop.
     std::array<int16_t, 4> dirDX{}; ///< column step of the directions 1..4 (index dir − 1)
@@ -200,6 +206,7 @@ private:
     Clock& clock;
     std::filesystem::path folder; ///< where the level and settings files are
     bool windowClosed = false;    ///< the window was closed: the program ends
+    bool failed = false;          ///< the program ends on a refusal or an error
 };
 
 } // namespace kelmot

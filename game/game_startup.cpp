@@ -53,6 +53,7 @@ void Game::Form_Load(std::string_view commandLine) {
     const int number = LevelNumberOf(commandLine);
     if (number < 0) {
         window.ShowMessage(kRefusalText, kProgramTitle, MessageIcon::None);
+        failed = true;
         CloseWindow();
         return;
     }
@@ -62,7 +63,13 @@ void Game::Form_Load(std::string_view commandLine) {
 }
 
 void Game::LoadConfig() {
-    settings = ReadSettingsFile(ResolveFileName(folder, kSettingsFileName));
+    const SettingsReadResult read = ReadSettings(ResolveFileName(folder, kSettingsFileName));
+    settings = read.record;
+    settingsSavable = read.savable();
+    // A file that exists but cannot be read holds the player's progress: play, but never
+    // overwrite it.
+    if (!settingsSavable)
+        window.ShowMessage(read.message, kProgramTitle, MessageIcon::Exclamation);
     levelFileName = LevelFileName(levelNumber);
 
     const ColourPreset colour = ColourPresetFor(settings.colourDepth);
@@ -110,6 +117,7 @@ bool Game::InitMedia() {
     if (device.InitGraphics(kScreenWidth, kScreenHeight, colourBits, 0) != 0) {
         window.ShowMessage(WithReason(kGraphicsFailText, device.FailureReason()), kErrorTitle,
                            MessageIcon::Critical);
+        failed = true;
         CloseWindow();
         return false;
     }
@@ -119,6 +127,7 @@ bool Game::InitMedia() {
             device.EndGraphics();
             window.ShowMessage(WithReason(kSoundFailText, device.FailureReason()), kErrorTitle,
                                MessageIcon::Critical);
+            failed = true;
             CloseWindow();
             return false;
         }

@@ -28,6 +28,7 @@ bool Game::LoadLevel() {
     if (!failure.empty()) {
         // A damaged level ends the program before any media are started.
         window.ShowMessage(failure, kProgramTitle, MessageIcon::Critical);
+        failed = true;
         CloseWindow();
         return false;
     }

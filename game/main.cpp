@@ -35,5 +35,5 @@ int main(int argc, char** argv) {
             break;
         game.Form_KeyPress(key);
     }
-    return 0;
+    return game.ExitCode();
 }

@@ -63,6 +63,7 @@ ScoreResult ComputeScore(const ScoreInput& in) {
     r.text = "Za čas " + TwoDigits(total / 60 % 60) + ":" + TwoDigits(total % 60) + "\r\n";
     r.text += "Jste dosáhl score:\r\n";
     r.text += std::to_string(r.score) + ".\r\n";
+    r.scoreText = r.text;
     r.text += "\r\n";
     r.text += "Váš rekord:\r\n";
     r.text += std::to_string(old);

@@ -23,6 +23,7 @@ struct ScoreResult {
     bool newRecord = false; // old best < score
     int32_t seconds = 0;    // the elapsed time rounded to whole seconds (halves to even)
     std::string text;       // UTF-8, lines separated by CR LF
+    std::string scoreText;  // the time and the score alone, the first lines of `text`
 };
 
 // part = money cells × 200 + 50 + 320 / bottleStep + level × 240 / seconds × 3, rounded

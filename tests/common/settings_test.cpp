@@ -2,6 +2,7 @@
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace kelmot {
 namespace {
@@ -78,6 +79,30 @@ TEST(Settings, WriteReplacesTheWholeFileAndLeavesNoTemporaryFile) {
     EXPECT_EQ(dir.Read(kSettingsFileName).size(), kSettingsRecordSize);
     EXPECT_EQ(ReadSettingsFile(dir / kSettingsFileName), KnownRecord());
     EXPECT_EQ(dir.Listing(), "nastaveni.dat");
+}
+
+TEST(Settings, OnlyARegularFileIsReadAndOnlyItsFirstFortyBytes) {
+    testing::TempDir dir;
+    std::string big(40, '\x01');
+    big += std::string(4000, '\x7F');
+    dir.Write("big.dat", big);
+    const SettingsReadResult read = ReadSettings(dir / "big.dat");
+    EXPECT_EQ(read.status, SettingsReadStatus::Read);
+    EXPECT_EQ(read.record.bestScore[10], 0x0101);
+
+    // A folder or a pipe in its place holds no record: unreadable, never to be overwritten,
+    // and a pipe is not waited on.
+    std::filesystem::create_directory(dir / "folder.dat");
+    ASSERT_EQ(mkfifo((dir / "pipe.dat").c_str(), 0600), 0);
+    for (const char* name : {"folder.dat", "pipe.dat"}) {
+        const SettingsReadResult r = ReadSettings(dir / name);
+        EXPECT_EQ(r.status, SettingsReadStatus::Unreadable) << name;
+        EXPECT_FALSE(r.savable());
+        EXPECT_NE(r.message.find(name), std::string::npos) << r.message;
+        EXPECT_EQ(r.record, SettingsRecord{});
+    }
+    EXPECT_EQ(ReadSettings(dir / "new.dat").status, SettingsReadStatus::Created);
+    EXPECT_EQ(dir.Read("new.dat"), "");
 }
 
 TEST(Settings, FailedWriteKeepsTheOldFile) {

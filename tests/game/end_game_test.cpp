@@ -112,6 +112,48 @@ TEST(EndOfGame, LastLevelAndUserLevelEndings) {
     }
 }
 
+// Progress is never written over a settings file that could not be read, and a failed write
+// is told and never claimed as a record.
+TEST(EndOfGame, ProgressThatCannotBeStoredIsToldAndNoRecordIsClaimed) {
+    struct Case {
+        const char* name;
+        bool unreadableAtStart;   // nastaveni.dat is a folder from the start
+        const char* messageStart; // the message box the player sees
+    };
+    const Case cases[] = {
+        {"unreadable file", true, "Soubor s nastavením a postupem nastaveni.dat nelze přečíst"},
+        {"failed write", false, "Postup nelze uložit do souboru nastaveni.dat: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsRecord s = QuickSettings();
+        PlayRig rig(kScoredLevel, s, "Level03.ZQT");
+        rig.commandLine = "ZQ03";
+        const auto blockSettings = [&rig] {
+            std::filesystem::remove(rig.dir / kSettingsFileName);
+            std::filesystem::create_directories(rig.dir / kSettingsFileName / "progress");
+        };
+        if (c.unreadableAtStart)
+            blockSettings();
+        rig.beforeFirstTick = [&](Game& g) {
+            FinishAllButTheExit(g, rig.clock);
+            if (!c.unreadableAtStart)
+                blockSettings(); // read at the start, gone by the time of the win
+        };
+        rig.keys = [](int64_t) { return KeySet{VkLeft}; };
+        rig.Run();
+        ASSERT_EQ(rig.g().endState, EndCompleted);
+        ASSERT_EQ(rig.window.messages.size(), 1u);
+        EXPECT_EQ(rig.window.messages[0].text.rfind(c.messageStart, 0), 0u) << rig.window.messages[0].text;
+        EXPECT_EQ(
+            rig.window.labelText,
+            "Za čas 02:05\r\nJste dosáhl score:\r\n920.\r\n\r\nPostup a rekord\r\nse nepodařilo uložit.");
+        EXPECT_TRUE(std::filesystem::is_directory(rig.dir / kSettingsFileName / "progress"));
+        EXPECT_TRUE(rig.g().endScreenReady);
+        EXPECT_EQ(rig.g().ExitCode(), c.unreadableAtStart ? 0 : 1); // a failed save is an error
+    }
+}
+
 TEST(EndOfGame, EscapeClosesAtOnceAndWritesNothing) {
     SettingsRecord s = QuickSettings();
     PlayRig rig({"#####", "#L@.#", "#####"}, s);

@@ -33,6 +33,7 @@ TEST(GameStartup, RefusedCommandLinesShowOnlyTheRefusalAndTouchNoFile) {
         EXPECT_TRUE(rig.game->WindowClosed());
         EXPECT_TRUE(rig.device.calls().empty());
         EXPECT_EQ(rig.dir.Listing(), ""); // not even the settings file is created
+        EXPECT_EQ(rig.game->ExitCode(), 1);
     }
 }
 
@@ -200,6 +201,7 @@ TEST(GameStartup, GraphicsFailureShowsTheMessageAndRunsNothing) {
               (WindowMessage{"CHYBA: Nelze inicializovat grafiku.\r\nNo available video device", "CHYBA",
                              MessageIcon::Critical}));
     EXPECT_TRUE(rig.window.closed);
+    EXPECT_EQ(rig.game->ExitCode(), 1);
     EXPECT_EQ(rig.device.CallNames(), (std::vector<std::string>{"hWnd", "InitGraphics"}));
 }
 
@@ -217,6 +219,7 @@ TEST(GameStartup, SoundFailureGivesTheScreenBackShowsTheMessageAndRunsNothing) {
     EXPECT_EQ(rig.window.messages[0],
               (WindowMessage{"CHYBA: Nelze inicializovat zvuk.", "CHYBA", MessageIcon::Critical}));
     EXPECT_TRUE(rig.window.closed);
+    EXPECT_EQ(rig.game->ExitCode(), 1);
     EXPECT_EQ(rig.device.CallNames(),
               (std::vector<std::string>{"hWnd", "InitGraphics", "InitSound", "EndGraphics"}));
 }
@@ -246,6 +249,7 @@ TEST(GameStartup, EscapeEndsTheLoopReleasesTheMediaAndClosesAtOnce) {
     EXPECT_TRUE(rig.window.picture.empty());
     EXPECT_EQ(rig.dir.Read(kSettingsFileName), settingsBefore);
     EXPECT_EQ(rig.clock.oneSecondWaits, 0);
+    EXPECT_EQ(rig.game->ExitCode(), 0); // quitting is a played game
 }
 
 TEST(GameStartup, EveryFrameFollowsTheDrawingOrder) {

@@ -132,6 +132,7 @@ TEST(LevelLoading, ShortMapLineShowsTheExactMessageAndEndsAtOnce) {
     EXPECT_TRUE(rig.window.closed);
     EXPECT_TRUE(rig.device.calls().empty());
     EXPECT_EQ(rig.dir.Listing(), before);
+    EXPECT_EQ(rig.game->ExitCode(), 1);
 }
 
 TEST(LevelLoading, DamagedFilesAreReportedNamingTheFileAndNothingRuns) {
