@@ -112,7 +112,9 @@ void StoreChoice(const SettingsChoice& choice, SettingsRecord& record) {
 }
 
 SettingsChoice DefaultChoice() {
-    return SettingsChoice{{2, 2, 1, 1, 3}, true};
+    SettingsRecord record;
+    ApplyResetChoices(record);
+    return ChoiceFromRecord(record);
 }
 
 std::string BuildScoreText(const SettingsRecord& record) {

@@ -181,12 +181,15 @@ void MenuWindow::SaveSettings() {
 void MenuWindow::SaveSettingsWith(const std::function<void(SettingsRecord&)>& change) {
     // The game may have stored progress since the record was read: the progress fields are
     // taken from the file as it is now, the choices from the controls.
-    settings = ReadSettingsFile(ResolveFileName(dataFolder_, kSettingsFileName));
+    const SettingsReadResult read = ReadSettings(ResolveFileName(dataFolder_, kSettingsFileName));
+    settings = read.record;
     StoreChoice(ControlsChoice(), settings);
     if (change)
         change(settings);
-    std::string error;
-    if (!WriteSettingsFile(ResolveFileName(dataFolder_, kSettingsFileName), settings, &error))
+    // A file that exists but cannot be read holds progress we cannot see: it is never replaced.
+    std::string error = read.message;
+    if (!read.savable() ||
+        !WriteSettingsFile(ResolveFileName(dataFolder_, kSettingsFileName), settings, &error))
         dialogs_.Message("Nastavení nelze uložit: " + error, "", DialogIcon::Critical, DialogButtons::Ok);
 }
 

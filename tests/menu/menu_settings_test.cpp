@@ -2,6 +2,7 @@
 
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace kelmot::menu {
 namespace {
@@ -289,6 +290,21 @@ TEST(MenuSettings, AFailedWriteIsReportedAndTheMenuGoesOn) {
         << rig.dialogs.boxes[0].text;
     EXPECT_EQ(rig.dialogs.boxes[0].icon, DialogIcon::Critical);
     EXPECT_EQ(w.pageFirst, kMainPage.first);
+}
+
+// A pipe in place of the settings file neither blocks the menu nor is replaced: whatever
+// progress the player has, the menu cannot see it and must not write over it.
+TEST(MenuSettings, ASettingsFileThatCannotBeReadIsNeverReplaced) {
+    MenuRig rig(false);
+    ASSERT_EQ(mkfifo((rig.dir / kSettingsFileName).c_str(), 0600), 0);
+    MenuWindow& w = rig.w();
+    w.Form_Load();
+    w.Label1_Click(ItemSettings);
+    w.Label1_Click(ItemSettingsBack);
+    ASSERT_EQ(rig.dialogs.boxes.size(), 2u); // the colour warning (nothing read: 16 bits), then this
+    EXPECT_NE(rig.dialogs.boxes[1].text.find("nastaveni.dat nelze přečíst"), std::string::npos)
+        << rig.dialogs.boxes[1].text;
+    EXPECT_TRUE(std::filesystem::is_fifo(rig.dir / kSettingsFileName));
 }
 
 } // namespace
