@@ -60,7 +60,7 @@ public:
     int64_t flips() const { return flips_; }
     // Passes that drew no frame; every pass, with or without a frame, is one slot of the pace.
     int64_t waits() const { return waits_; }
-    int64_t slots() const { return flips_ + waits_; }
+    int64_t paceSlots() const { return flips_ + waits_; }
     void ClearCalls() { calls_.clear(); }
 
     void SetWindowHandle(std::uintptr_t hWnd) override;

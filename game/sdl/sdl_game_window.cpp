@@ -13,10 +13,6 @@ namespace kelmot {
 
 namespace {
 
-// The label's font: Arial, bold, 10.8 points (about 14 pixels at 96 dpi). fontconfig gives
-// the file of the font that stands in for Arial (Liberation Sans).
-constexpr int kLabelFontPixels = 14;
-
 // The label's lines are split by CR LF; SDL2_ttf wants LF.
 std::string ToLf(std::string_view text) {
     std::string out;
@@ -36,10 +32,6 @@ SdlGameWindow::SdlGameWindow(SdlScreen& screen) : screen_(screen) {}
 SdlGameWindow::~SdlGameWindow() {
     FreePicture();
     FreeLabel();
-    if (font_)
-        TTF_CloseFont(font_);
-    if (fontTried_ && TTF_WasInit())
-        TTF_Quit();
 }
 
 std::uintptr_t SdlGameWindow::Handle() {
@@ -120,25 +112,14 @@ void SdlGameWindow::PlaceLabel(int left, int top, int width, int height) {
     labelHeight_ = height;
 }
 
-bool SdlGameWindow::EnsureFont() {
-    if (fontTried_)
-        return font_ != nullptr;
-    fontTried_ = true;
-    if (TTF_Init() != 0)
-        return false;
-    const std::string file = FindFontFile("Arial:bold");
-    if (!file.empty())
-        font_ = TTF_OpenFont(file.c_str(), kLabelFontPixels);
-    return font_ != nullptr;
-}
-
 void SdlGameWindow::SetLabelText(std::string_view text) {
     labelText_ = std::string(text);
     FreeLabel();
-    if (!labelText_.empty() && screen_.EnsureWindow() && EnsureFont()) {
+    TTF_Font* font = nullptr;
+    if (!labelText_.empty() && screen_.EnsureWindow() && (font = font_.Get()) != nullptr) {
         const SDL_Color black{0, 0, 0, 255};
         SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
-            font_, ToLf(labelText_).c_str(), black, static_cast<Uint32>(labelWidth_ > 0 ? labelWidth_ : 180));
+            font, ToLf(labelText_).c_str(), black, static_cast<Uint32>(labelWidth_ > 0 ? labelWidth_ : 180));
         if (surface) {
             labelTexture_ = SDL_CreateTextureFromSurface(screen_.renderer(), surface);
             labelTextW_ = surface->w;

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "game/game_window.h"
+#include "game/sdl/sdl_font.h"
 
 #include <string>
 
 struct SDL_Texture;
-typedef struct _TTF_Font TTF_Font;
 
 namespace kelmot {
 
@@ -37,14 +37,15 @@ private:
     void Render();
     void FreePicture();
     void FreeLabel();
-    bool EnsureFont();
 
     SdlScreen& screen_;
     bool closed_ = false;
     SDL_Texture* picture_ = nullptr;
     int pictureW_ = 0, pictureH_ = 0;
-    bool fontTried_ = false;
-    TTF_Font* font_ = nullptr;
+    // The label's font: Arial, bold, 10.8 points (about 14 pixels at 96 dpi); fontconfig gives
+    // the font that stands in for Arial (Liberation Sans).
+    static constexpr int kLabelFontPixels = 14;
+    SdlFont font_{"Arial:bold", kLabelFontPixels};
     SDL_Texture* labelTexture_ = nullptr;
     int labelTextW_ = 0, labelTextH_ = 0;
     std::string labelText_;

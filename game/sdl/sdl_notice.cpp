@@ -1,7 +1,5 @@
 #include "game/sdl/sdl_notice.h"
 
-#include "game/sdl/sdl_message_box.h"
-
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <string>
@@ -9,40 +7,20 @@
 namespace kelmot {
 
 namespace {
-constexpr int kFontPixels = 44;
 constexpr int kPaddingX = 36;
 constexpr int kPaddingY = 14;
 } // namespace
-
-SdlNotice::~SdlNotice() {
-    if (font_)
-        TTF_CloseFont(font_);
-    if (fontTried_ && TTF_WasInit())
-        TTF_Quit();
-}
-
-bool SdlNotice::EnsureFont() {
-    if (fontTried_)
-        return font_ != nullptr;
-    fontTried_ = true;
-    if (TTF_Init() != 0)
-        return false;
-    const std::string file = FindFontFile("Arial:bold");
-    if (!file.empty())
-        font_ = TTF_OpenFont(file.c_str(), kFontPixels);
-    return font_ != nullptr;
-}
 
 void SdlNotice::Draw(SDL_Renderer* renderer, std::string_view text) {
     if (!renderer)
         return;
     SDL_Surface* surface = nullptr;
-    if (EnsureFont()) {
+    if (TTF_Font* font = font_.Get()) {
         const SDL_Color ink{255, 236, 170, 255};
-        surface = TTF_RenderUTF8_Blended(font_, std::string(text).c_str(), ink);
+        surface = TTF_RenderUTF8_Blended(font, std::string(text).c_str(), ink);
     }
     const int textW = surface ? surface->w : 160;
-    const int textH = surface ? surface->h : kFontPixels;
+    const int textH = surface ? surface->h : 44;
     const SDL_Rect panel{(640 - textW) / 2 - kPaddingX, (480 - textH) / 2 - kPaddingY, textW + 2 * kPaddingX,
                          textH + 2 * kPaddingY};
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
