@@ -86,7 +86,7 @@ TEST(HeroKeys, ACellTakesEightToSixtyFourSlotsByGameSpeed) {
         rig.afterFrame = [&](int64_t flips) {
             if (rig.g().hero.tileX != lastX) {
                 lastX = rig.g().hero.tileX;
-                cellChanges.push_back(rig.device.slots());
+                cellChanges.push_back(rig.device.paceSlots());
             }
             if (cellChanges.size() == 3)
                 rig.escapeFrame = flips;
