@@ -49,7 +49,7 @@ inline constexpr std::string_view kNoticeTeleport = "Teleport!";
 inline constexpr int kNoticePasses = 120;
 
 // Title of the program's own message boxes.
-inline constexpr std::string_view kProgramTitle = "Kelmot";
+inline constexpr std::string_view kProgramTitle = "KelmotMan";
 
 class Game {
 public:
@@ -83,13 +83,10 @@ public:
 
     // ---- Drawing (drawing.cpp) ----
     void DrawMap(int16_t viewX, int16_t viewY);
-    void DrawStatus();
-
-    // ---- Hero (hero.cpp) ----
     // Marks the outside of the building: the cells reached from the map's edge without
     // crossing a wall or a blocking cell. None when the hero starts there (no closed outer wall).
     void MarkOutside();
-    void PlaceHero(int16_t x, int16_t y, int32_t facingDir);
+    void DrawStatus();
     // Draws `value` in the small figures with its first figure's top-left corner at (x, y).
     void DrawFigures(int value, int32_t x, int32_t y);
 
@@ -98,6 +95,9 @@ public:
     void ShowNotice(std::string_view text);
     // Draws the notice of play over the frame while it lasts, and counts its frames down.
     void DrawPlayNotice();
+
+    // ---- Hero (hero.cpp) ----
+    void PlaceHero(int16_t x, int16_t y, int32_t facingDir);
     void UpdateHero();
     void ReadKeys();
     void DrawHero();
@@ -184,21 +184,21 @@ public:
     bool gameOver = false;          ///< ends the loop after the frame
     int32_t endState = EndNone;     ///< how the game ended
     bool endScreenReady = false;    ///< the end screen takes keys (a second after it shows)
+    std::string noticeText;         ///< the notice of play on screen (or last shown)
+    int32_t noticeFrames = 0;       ///< frames the notice of play still shows
 
     // The level.
     LevelInfo level;                  ///< the map and its counters
-    std::string noticeText;         ///< the notice of play on screen (or last shown)
-    int32_t noticeFrames = 0;       ///< frames the notice of play still shows
     std::vector<ToiletEntry> toilets; ///< every toilet of the map, in file order
     std::vector<Actor> enemies;       ///< element 0 is a placeholder that is never moved or drawn
 
-    // The hero.
-    Actor hero;              ///< the hero (pixelX/Y: the map's offset on screen)
-    int16_t moveDX = 0;      ///< the step under way, +1 towards smaller x
     // The outside of the building (drawing only; the rules never look at it).
     bool hasOutside = false; ///< the level has a closed outer wall round the hero
     CellGrid outsideCells;   ///< 1 for a cell outside the building, 0 inside
 
+    // The hero.
+    Actor hero;              ///< the hero (pixelX/Y: the map's offset on screen)
+    int16_t moveDX = 0;      ///< the step under way, +1 towards smaller x
     int16_t moveDY = 0;      ///< the step under way, +1 towards smaller y
     bool pushActive = false; ///< a piece slides ahead of the hero
     int16_t pushToX = 0;     ///< the cell the piece slides into

@@ -58,9 +58,12 @@ QImage SuccessPicture() {
     pose.armsUp = 1.0;
     DrawCharacter(p, hero, 2.4, pose);
     Confetti(p, stage, 90, 7);
+    // No confetti on the exit's sign (cell 4, 6 of the scene): it must read whole.
+    const QRectF sign(4 * 64 + 5, 6 * 64 + 1, 54, 17);
+    p.drawImage(sign.translated(-30, -40), scene, sign);
     OutlinedText(p, QRectF(0, 20, kScoreStripLeft, 60), QStringLiteral("Úroveň splněna!"), 36,
                  QColor(255, 226, 90));
-    OutlinedText(p, QRectF(0, 420, kScoreStripLeft, 40), QStringLiteral("Každá místnost má svou lahev."), 20,
+    OutlinedText(p, QRectF(0, 420, kScoreStripLeft, 40), QStringLiteral("Každá místnost má svou láhev."), 20,
                  QColor(240, 244, 255));
     p.restore();
     ScoreStrip(p);
@@ -136,7 +139,7 @@ QImage CaughtPicture() {
         "#.c.#.x#",
         "#......#",
         "#......#",
-        "#.f....#",
+        "#......#",
         "#......#",
         "########",
     });

@@ -122,7 +122,7 @@ QImage BriefingPicture() {
     tab.addRoundedRect(QRectF(130, 6, 150, 44), 8, 8);
     ShadedShape(p, tab, QColor(226, 190, 120), 10);
     ShadedRect(p, folder, QColor(232, 198, 128), 8, 8);
-    PlainText(p, QRectF(130, 10, 150, 22), QStringLiteral("SPIS č. 07"), 14, QColor(90, 60, 30), true,
+    PlainText(p, QRectF(130, 10, 150, 22), QStringLiteral("AKCE KELMOT"), 14, QColor(90, 60, 30), true,
               Qt::AlignHCenter | Qt::AlignTop);
 
     // The sheet the briefing is typed on: plain and light where the text goes.

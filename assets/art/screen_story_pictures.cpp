@@ -94,7 +94,7 @@ QImage CellarPage() {
                 QStringLiteral("Zaměstnanci posmutněli. Jen Zelený KelmotMan se s tím nesmířil. "
                                "Ve sklepě měl zásobu Kelmotovky…"));
         SpeechBubble(p, QPointF(170, 128), 340,
-                     QStringLiteral("Úřad bez Kelmotovky? To nedopustím! Každá místnost dostane svou lahev."),
+                     QStringLiteral("Úřad bez Kelmotovky? To nedopustím! Každá místnost dostane svou láhev."),
                      hero + QPointF(0, -46), 18);
     });
 }
@@ -125,9 +125,9 @@ QImage NightPage() {
         g.stride = 0.8;
         DrawCharacter(p, guard, 1.8, g);
         Caption(p, QPointF(250, 26), 360,
-                QStringLiteral("Jedné noci se vydal do budovy. Do každé místnosti postaví jednu lahev."));
+                QStringLiteral("Jedné noci se vydal do budovy. Do každé místnosti postaví jednu láhev."));
         SpeechBubble(p, QPointF(150, 340), 300,
-                     QStringLiteral("Lahev je na místě. Teď honem do další místnosti!"),
+                     QStringLiteral("Láhev je na místě. Teď honem do další místnosti!"),
                      hero + QPointF(20, 30), 17);
         SpeechBubble(p, QPointF(400, 200), 210, QStringLiteral("Stůj! Kdo je tam?"), guard + QPointF(0, -26),
                      18);

@@ -309,17 +309,11 @@ void PaintExit(QPainter& p) {
     p.drawRect(door.adjusted(4, 23, -4, -4));
     p.restore();
     ShadedEllipse(p, QRectF(41, 39, 5, 5), pal::gold, 30);
-    // The sign: white letters on green, with a small arrow.
-    const QRectF sign(6, 2, 52, 15);
+    // The sign: white letters on green across its whole width.
+    const QRectF sign(5, 2, 54, 15);
     ShadedRect(p, sign, QColor(20, 150, 70), 3, 20);
-    OutlinedText(p, sign.adjusted(0, 0, -10, 0), QStringLiteral("EXIT"), 11, pal::white, QColor(10, 70, 30),
-                 0.8);
-    p.save();
-    p.setPen(QPen(pal::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawLine(QPointF(46, 9.5), QPointF(53, 9.5));
-    p.drawLine(QPointF(50, 6.5), QPointF(53, 9.5));
-    p.drawLine(QPointF(50, 12.5), QPointF(53, 9.5));
-    p.restore();
+    OutlinedText(p, sign.adjusted(0, 1, 0, 0), QStringLiteral("VÝCHOD"), 10, pal::white, QColor(10, 70, 30),
+                 0.7);
 }
 
 } // namespace

@@ -37,7 +37,7 @@ namespace {
 SDL_Window* CreateGameWindow() {
     SDL_Rect bounds{0, 0, kLogicalWidth, kLogicalHeight};
     SDL_GetDisplayBounds(0, &bounds);
-    SDL_Window* window = SDL_CreateWindow("Kelmot", bounds.x, bounds.y, bounds.w, bounds.h,
+    SDL_Window* window = SDL_CreateWindow("KelmotMan", bounds.x, bounds.y, bounds.w, bounds.h,
                                           SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
     if (window)
         SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);

@@ -28,7 +28,7 @@ TEST(GameStartup, RefusedCommandLinesShowOnlyTheRefusalAndTouchNoFile) {
         rig.game->Form_Activate();
         ASSERT_EQ(rig.window.messages.size(), 1u);
         EXPECT_EQ(rig.window.messages[0], (WindowMessage{"Tento soubor nespouštějte, Spusťte hlavní menu",
-                                                         "Kelmot", MessageIcon::None}));
+                                                         "KelmotMan", MessageIcon::None}));
         EXPECT_TRUE(rig.window.closed);
         EXPECT_TRUE(rig.game->WindowClosed());
         EXPECT_TRUE(rig.device.calls().empty());

@@ -128,7 +128,7 @@ TEST(LevelLoading, ShortMapLineShowsTheExactMessageAndEndsAtOnce) {
     rig.game->Form_Activate();
     ASSERT_EQ(rig.window.messages.size(), 1u);
     EXPECT_EQ(rig.window.messages[0],
-              (WindowMessage{"NEODPOVIDA DELKA RADKU 5 V Level01.ZQT!", "Kelmot", MessageIcon::Critical}));
+              (WindowMessage{"NEODPOVIDA DELKA RADKU 5 V Level01.ZQT!", "KelmotMan", MessageIcon::Critical}));
     EXPECT_TRUE(rig.window.closed);
     EXPECT_TRUE(rig.device.calls().empty());
     EXPECT_EQ(rig.dir.Listing(), before);
