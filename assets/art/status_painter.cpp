@@ -31,15 +31,23 @@ QImage Transparent(int w, int h) {
     return image;
 }
 
-void Groove(QPainter& p, const QRectF& r, const QColor& tint) {
+// A groove's dark fill (see-through on screen, see PaintStatusStrip).
+void GrooveFill(QPainter& p, const QRectF& r, const QColor& tint) {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0.0, tint.darker(260));
     g.setColorAt(1.0, tint.darker(160));
-    p.setPen(QPen(QColor(10, 12, 18), 1.0));
+    p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
+}
+
+// A groove's rim and notches, drawn solid.
+void GrooveLines(QPainter& p, const QRectF& r, const QColor& tint) {
+    p.setPen(QPen(tint, 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
     // Notches every 16 pixels: one per life or teleport in reserve.
-    p.setPen(QPen(tint.darker(110), 1.0));
+    p.setPen(QPen(tint.lighter(120), 1.0));
     for (double x = 16.0; x < r.right() - 4.0; x += 16.0) {
         p.drawLine(QPointF(x + 0.5, r.top() + 3.0), QPointF(x + 0.5, r.bottom() - 3.0));
     }
@@ -135,20 +143,40 @@ void BottleMarker(QPainter& p) {
 } // namespace
 
 void PaintStatusStrip(QPainter& p) {
+    // The strip lies over the cells right above the hero, so it is see-through: its fills keep
+    // every other pixel (a fine chequer, which the colour key lets the map show through), its
+    // lines stay solid.
     QImage image = Transparent(kStatusStripWidth, kStatusStripHeight);
+    const QRectF panel(1.0, 1.0, kStatusStripWidth - 2.0, kStatusStripHeight - 2.0);
+    const QRectF upper(4.0, 3.5, kStatusStripWidth - 8.0, 11.0);
+    const QRectF lower(4.0, 17.5, kStatusStripWidth - 8.0, 11.0);
+    const QColor red(226, 60, 70), blue(70, 200, 240);
     {
         QPainter q(&image);
-        q.setRenderHint(QPainter::Antialiasing, true);
-        const QRectF panel(1.0, 1.0, kStatusStripWidth - 2.0, kStatusStripHeight - 2.0);
+        q.setRenderHint(QPainter::Antialiasing, false);
         QLinearGradient g(panel.topLeft(), panel.bottomLeft());
         g.setColorAt(0.0, QColor(70, 84, 110));
         g.setColorAt(0.5, QColor(38, 46, 64));
         g.setColorAt(1.0, QColor(26, 30, 44));
-        q.setPen(QPen(Ink(), 2.0));
+        q.setPen(Qt::NoPen);
         q.setBrush(g);
         q.drawRoundedRect(panel, 6.0, 6.0);
-        Groove(q, QRectF(4.0, 3.5, kStatusStripWidth - 8.0, 11.0), QColor(226, 60, 70));
-        Groove(q, QRectF(4.0, 17.5, kStatusStripWidth - 8.0, 11.0), QColor(70, 200, 240));
+        GrooveFill(q, upper, red);
+        GrooveFill(q, lower, blue);
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = (y + 1) % 2; x < image.width(); x += 2)
+            line[x] = qRgba(0, 0, 0, 0);
+    }
+    {
+        QPainter q(&image);
+        q.setRenderHint(QPainter::Antialiasing, false);
+        q.setPen(QPen(Ink(), 2.0));
+        q.setBrush(Qt::NoBrush);
+        q.drawRoundedRect(panel, 6.0, 6.0);
+        GrooveLines(q, upper, red);
+        GrooveLines(q, lower, blue);
         Scale(q, 1.5, 1.0, QColor(250, 206, 60));
         Scale(q, 30.5, -1.0, QColor(110, 214, 90));
     }

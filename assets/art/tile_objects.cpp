@@ -108,27 +108,62 @@ void PaintFlowerpot(QPainter& p) {
 }
 
 void PaintBinRound(QPainter& p) {
-    // A round steel mesh bin with crumpled paper in it.
-    const QRectF rim(10, 10, 44, 44);
+    // A round steel bin seen from above: a broad bright lip, the dark inside with its near
+    // wall in shadow, and crumpled paper heaped up to the rim, one sheet over the edge.
+    const QRectF rim(9, 9, 46, 46);
     CastShadow(p, EllipsePath(rim), QPointF(4, 5));
-    ShadedEllipse(p, rim, pal::metal, 30);
+    ShadedEllipse(p, rim, pal::metal.lighter(112), 34);
     p.save();
-    QRadialGradient inside(QPointF(36, 36), 20, QPointF(40, 40));
-    inside.setColorAt(0, QColor(60, 66, 76));
-    inside.setColorAt(1, QColor(30, 32, 40));
+    p.setPen(QPen(QColor(255, 255, 255, 170), 1.6));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(rim.adjusted(2.5, 2.5, -2.5, -2.5), 60 * 16, 110 * 16);
+    const QRectF opening = rim.adjusted(6, 6, -6, -6);
+    QRadialGradient inside(opening.center() + QPointF(-5, -6), 22);
+    inside.setColorAt(0, QColor(78, 84, 96));
+    inside.setColorAt(0.7, QColor(40, 42, 52));
+    inside.setColorAt(1, QColor(22, 22, 30));
     p.setPen(OutlinePen(1.5));
     p.setBrush(inside);
-    p.drawEllipse(rim.adjusted(5, 5, -5, -5));
+    p.drawEllipse(opening);
     p.restore();
+    // Crumpled paper: irregular white balls with creases, and a flat sheet hanging out.
     Dice dice(27);
-    const QPointF balls[] = {{26, 28}, {38, 26}, {32, 38}, {40, 38}};
+    p.save();
+    p.translate(40, 14);
+    p.rotate(24);
+    QPainterPath sheet;
+    sheet.moveTo(-7, -2);
+    sheet.lineTo(7, -4);
+    sheet.lineTo(8, 12);
+    sheet.lineTo(-6, 13);
+    sheet.closeSubpath();
+    p.setPen(OutlinePen(1.2));
+    p.setBrush(QColor(252, 250, 236));
+    p.drawPath(sheet);
+    p.setPen(QPen(QColor(120, 140, 190), 0.9));
+    for (int k = 0; k < 3; ++k)
+        p.drawLine(QPointF(-4, 2 + 3 * k), QPointF(5, 1.5 + 3 * k));
+    p.restore();
+    const QPointF balls[] = {{25, 29}, {37, 26}, {30, 39}, {41, 38}};
     for (const QPointF& c : balls) {
-        const qreal r = dice.Range(5.0, 6.5);
-        ShadedEllipse(p, QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), QColor(250, 250, 240), 16);
+        const qreal r = dice.Range(5.5, 7.0);
+        QPainterPath ball;
+        for (int k = 0; k < 9; ++k) {
+            const qreal a = k * 2 * std::numbers::pi / 9;
+            const qreal rr = r * dice.Range(0.82, 1.08);
+            const QPointF q = c + QPointF(rr * std::cos(a), rr * std::sin(a));
+            if (k == 0)
+                ball.moveTo(q);
+            else
+                ball.lineTo(q);
+        }
+        ball.closeSubpath();
+        ShadedShape(p, ball, QColor(250, 248, 236), 18);
         p.save();
-        p.setPen(QPen(QColor(170, 170, 160), 0.9));
-        p.drawLine(c + QPointF(-r * 0.5, -r * 0.1), c + QPointF(r * 0.3, r * 0.4));
-        p.drawLine(c + QPointF(-r * 0.1, r * 0.5), c + QPointF(r * 0.4, -r * 0.3));
+        p.setPen(QPen(QColor(150, 150, 140), 1.0));
+        p.drawLine(c + QPointF(-r * 0.6, -r * 0.1), c + QPointF(r * 0.3, r * 0.5));
+        p.drawLine(c + QPointF(-r * 0.1, r * 0.6), c + QPointF(r * 0.5, -r * 0.4));
+        p.drawLine(c + QPointF(-r * 0.2, -r * 0.6), c + QPointF(r * 0.1, -r * 0.1));
         p.restore();
     }
 }
@@ -522,13 +557,15 @@ void PaintToilet(QPainter& p, int flushFrame) {
     const qreal t = flushFrame < 0 ? 0.0 : std::sin(std::numbers::pi * (flushFrame + 1) / 19.0);
     const qreal spin = flushFrame < 0 ? 0.0 : flushFrame * 38.0;
     const QPointF c = bowl.center() + QPointF(0, 2);
-    const qreal rx = (bowl.width() / 2 - 2) * (1.0 - 0.3 * t);
-    const qreal ry = (bowl.height() / 2 - 3) * (1.0 - 0.3 * t);
+    // The water stays nearly as wide while it whirls, so the whirl shows at 640 × 480.
+    const qreal rx = (bowl.width() / 2 - 1) * (1.0 - 0.1 * t);
+    const qreal ry = (bowl.height() / 2 - 2) * (1.0 - 0.1 * t);
     p.save();
     // The deeper the whirl, the darker its eye.
     QRadialGradient water(c, ry + 2, flushFrame < 0 ? c + QPointF(-3, -4) : c);
     water.setColorAt(0, flushFrame < 0 ? pal::water.lighter(130) : pal::waterDeep.darker(100 + int(70 * t)));
-    water.setColorAt(0.55, pal::water);
+    water.setColorAt(0.3, flushFrame < 0 ? pal::water.lighter(115) : pal::water);
+    water.setColorAt(0.55, flushFrame < 0 ? pal::water : pal::water.lighter(118));
     water.setColorAt(1, pal::waterDeep);
     p.setPen(QPen(pal::waterDeep.darker(120), 1));
     p.setBrush(water);
@@ -552,21 +589,40 @@ void PaintToilet(QPainter& p, int flushFrame) {
                 else
                     spiral.lineTo(q);
             }
-            p.setPen(QPen(QColor(190, 236, 255, int((110 + 100 * t) * std::min(1.0, 0.2 + 4 * t))),
-                          1.3 + 0.7 * t, Qt::SolidLine, Qt::RoundCap));
+            // A dark trough beside each bright arm of foam, so the swirl reads at 640 × 480.
             p.setBrush(Qt::NoBrush);
+            p.save();
+            p.rotate(-22);
+            p.setPen(
+                QPen(QColor(12, 50, 120, int(120 + 100 * t)), 2.0 + 1.0 * t, Qt::SolidLine, Qt::RoundCap));
+            p.drawPath(spiral);
+            p.restore();
+            p.setPen(
+                QPen(QColor(240, 252, 255, int(180 + 75 * t)), 2.0 + 1.2 * t, Qt::SolidLine, Qt::RoundCap));
             p.drawPath(spiral);
             p.restore();
         }
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(10, 40, 90, int(200 * t)));
-        p.drawEllipse(QPointF(0, 0), 2 + 3 * t, 2 + 3 * t);
+        p.setBrush(QColor(8, 30, 70, int(120 + 130 * t)));
+        p.drawEllipse(QPointF(0, 0), 1.5 + 2.5 * t, 1.5 + 2.5 * t);
     } else {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(20, 70, 140, 160));
         p.drawEllipse(c + QPointF(0, 3), 3.5, 3);
     }
     p.restore();
+    if (flushFrame >= 0) {
+        // Drops thrown up round the bowl, turning with the water.
+        p.save();
+        p.setPen(QPen(pal::waterDeep.darker(130), 0.8));
+        p.setBrush(QColor(170, 225, 255));
+        for (int k = 0; k < 6; ++k) {
+            const qreal a = (spin + k * 60) * std::numbers::pi / 180.0;
+            const QPointF drop = c + QPointF((rx + 3 + 3 * t) * std::cos(a), (ry + 3 + 3 * t) * std::sin(a));
+            p.drawEllipse(drop, 1.2 + 1.3 * t, 1.2 + 1.3 * t);
+        }
+        p.restore();
+    }
     if (flushFrame < 0 || t < 0.5)
         Gloss(p, QRectF(c.x() - rx * 0.6, c.y() - ry * 0.7, rx * 0.7, ry * 0.45), 150);
 }

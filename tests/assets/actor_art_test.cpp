@@ -81,9 +81,15 @@ TEST(ActorArt, NoFrameOrMarkerHoldsTheKeyColourAndNoneIsBlank) {
         EXPECT_EQ(KeyLikePixels(marker), 0) << "marker " << sprite;
         EXPECT_GT(VisiblePixels(marker), 80) << "marker " << sprite;
     }
+    // The strip lies over the map above the hero: its fills are a chequer the map shows
+    // through, its rims solid.
     const QImage strip = Painted(352, 32, [](QPainter& p) { PaintStatusStrip(p); });
     EXPECT_EQ(KeyLikePixels(strip), 0);
-    EXPECT_GT(VisiblePixels(strip), 352 * 28);
+    EXPECT_GT(VisiblePixels(strip), 352 * 32 * 45 / 100);
+    EXPECT_LT(VisiblePixels(strip), 352 * 32 * 75 / 100);
+    for (const QPoint at : {QPoint(100, 9), QPoint(200, 23)})
+        EXPECT_NE(qAlpha(strip.pixel(at)) == 0, qAlpha(strip.pixel(at + QPoint(1, 0))) == 0) << at.x();
+    EXPECT_GT(qAlpha(strip.pixel(176, 1)), 0); // the outline along the top
 }
 
 TEST(ActorArt, FramesAnActorDoesNotHaveStayEmpty) {
