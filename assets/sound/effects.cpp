@@ -226,8 +226,26 @@ Mono RenderRefusal() {
     return out;
 }
 
+// A small bell: a sine with two inharmonic partials, struck at `start` and left to ring.
+void AddBell(Mono& out, double start, double hz, double amplitude, double tau) {
+    constexpr std::array<double, 3> kRatios = {1.0, 2.76, 5.40};
+    constexpr std::array<double, 3> kLevels = {1.0, 0.35, 0.12};
+    const std::size_t first = SecondsToSamples(start);
+    for (std::size_t m = 0; m < kRatios.size(); ++m) {
+        Oscillator osc;
+        const double modeTau = tau / (1.0 + 1.5 * static_cast<double>(m));
+        for (std::size_t i = 0; first + i < out.size(); ++i) {
+            const double t = SampleTime(i);
+            const double env = (1.0 - std::exp(-t / 0.001)) * Decay(t, modeTau);
+            out[first + i] += amplitude * kLevels[m] * env * osc.Sine(hz * kRatios[m]);
+        }
+    }
+}
+
 Mono RenderBottle() {
-    Mono out(SecondsToSamples(0.8));
+    // The reward: the bottle set down with a clink and a gulp of the liquid inside, and a bright
+    // rising two-note chime that rings on, so it sounds as full as the other effects.
+    Mono out(SecondsToSamples(1.1));
     Rng rng(0xB077u);
     // The base meets the floor: a soft low thud with a short tick of grit.
     Oscillator thud;
@@ -235,13 +253,15 @@ Mono RenderBottle() {
     for (std::size_t i = 0; i < SecondsToSamples(0.15); ++i) {
         const double t = SampleTime(i);
         out[i] +=
-            0.55 * thud.Sine(120.0 * (1.0 - 0.3 * t / 0.15)) * Decay(t, 0.028) * std::min(1.0, t / 0.002);
+            0.4 * thud.Sine(120.0 * (1.0 - 0.3 * t / 0.15)) * Decay(t, 0.028) * std::min(1.0, t / 0.002);
         out[i] += 0.5 * tick.Process(rng.Bipolar()) * Decay(t, 0.004);
     }
-    // The glass rings, rocks once and settles.
-    AddGlassHit(out, 0.002, 0.3, 1.0);
-    AddGlassHit(out, 0.062, 0.14, 1.004);
-    AddGlassHit(out, 0.101, 0.05, 0.998);
+    // The glass rings once; the liquid inside sways with a gulp.
+    AddGlassHit(out, 0.002, 0.2, 1.0);
+    AddBubble(out, 0.05, 420.0, 0.05, 0.22);
+    // Ding-ding: E6 then A6, a rising fourth.
+    AddBell(out, 0.09, MidiToHz(88), 0.32, 0.24);
+    AddBell(out, 0.21, MidiToHz(93), 0.36, 0.3);
     return out;
 }
 

@@ -140,6 +140,18 @@ TEST(SoundFilesTest, EffectsShareOneLoudness) {
     for (const auto& [name, db] : loudness) {
         EXPECT_NEAR(db, loudness.at("pick.ZQW"), 1.5) << name;
     }
+    // Over its whole length too, no effect is much quieter than the others: a short click
+    // with a long quiet tail (the bottle set down, once) sounds weak beside them.
+    std::map<std::string, double> whole;
+    for (const auto& [name, sound] : Decoded()) {
+        if (!IsMusic(name)) {
+            const std::vector<double> x = Channel(sound, 0);
+            whole[name] = 20.0 * std::log10(Rms(x, 0, x.size()) / kFullScale);
+        }
+    }
+    for (const auto& [name, db] : whole) {
+        EXPECT_NEAR(db, whole.at("pick.ZQW"), 4.0) << name;
+    }
 }
 
 // Playing the tune in a loop puts its first frame right after its last: that step must look
