@@ -51,8 +51,10 @@ QFont FormFont(int pixels, bool bold) {
 } // namespace
 
 EditorWindow::EditorWindow(Dialogs& dialogs, GameLauncher& launcher, const std::filesystem::path& dataFolder,
-                           const std::filesystem::path& programFolder)
-    : files_(doc_, dialogs, launcher, dataFolder, programFolder), dialogs_(dialogs), dataFolder_(dataFolder) {
+                           const std::filesystem::path& programFolder,
+                           const std::filesystem::path& playerFolder)
+    : files_(doc_, dialogs, launcher, playerFolder.empty() ? dataFolder : playerFolder, programFolder),
+      dialogs_(dialogs), dataFolder_(dataFolder) {
     setObjectName("Form1");
     setWindowTitle(QString::fromUtf8(kEditorTitle) + "[*]");
     SetBackground(this, Rgb(192, 192, 192));

@@ -32,10 +32,10 @@ class EditorWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Data files (level99.ZQT, EditPic.jpg, the palette pictures) are in `dataFolder`; the game
-    // program is in `programFolder`.
+    // Data files (EditPic.jpg, the palette pictures) are in `dataFolder`, level99.ZQT in
+    // `playerFolder` (empty: `dataFolder`); the game program is in `programFolder`.
     EditorWindow(Dialogs& dialogs, GameLauncher& launcher, const std::filesystem::path& dataFolder,
-                 const std::filesystem::path& programFolder);
+                 const std::filesystem::path& programFolder, const std::filesystem::path& playerFolder = {});
     ~EditorWindow() override;
 
     // Start-up: the wall chosen, the tile sheet, the window shown, the user level, the help.

@@ -3,6 +3,7 @@
 // goes through Dialogs with its exact text, title, icon and buttons.
 #pragma once
 
+#include "common/data_paths.h"
 #include "common/dialogs.h"
 #include "common/game_launch.h"
 #include "common/level_file.h"
@@ -16,8 +17,7 @@ namespace kelmot::editor {
 class MapDocument;
 
 // The one level file the editor works on.
-inline constexpr const char* kUserLevelFile = "level99.ZQT";
-inline constexpr int kUserLevelNumber = 99;
+inline constexpr const char* kUserLevelFile = kUserLevelFileName;
 
 // A size box's text as a map side: a whole number 5..250 with optional blanks round it.
 std::optional<int> ParseMapSide(const std::string& text);
@@ -27,7 +27,7 @@ std::string HelpText();
 
 class FileCommands {
 public:
-    // `dataFolder` holds level99.ZQT (the current directory); the game program is
+    // `dataFolder` holds level99.ZQT (the player's folder); the game program is
     // `programFolder` / "kelmot".
     FileCommands(MapDocument& doc, Dialogs& dialogs, GameLauncher& launcher, std::filesystem::path dataFolder,
                  std::filesystem::path programFolder);

@@ -1,19 +1,27 @@
-// kelmotedit: the level editor of the user level 99, run in the folder of its data.
-#include "common/file_io.h"
+// kelmotedit: the level editor of the user level 99.
+#include "common/data_paths.h"
 #include "desktop/process_launcher.h"
 #include "desktop/qt_dialogs.h"
 #include "editor/editor_window.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <filesystem>
+#include <string>
 
 int main(int argc, char** argv) {
-    kelmot::EnterExecutableFolder(argc > 0 ? argv[0] : nullptr);
+    // The tile pictures are read from the data folder; level99.ZQT is the player's.
+    const kelmot::DataPaths paths = kelmot::DataPaths::ForRunningProgram(argc > 0 ? argv[0] : nullptr);
+    std::error_code ec;
+    std::filesystem::current_path(paths.dataFolder(), ec);
+    std::string prepareError;
+    if (!paths.PreparePlayerFolder(&prepareError))
+        std::fprintf(stderr, "kelmotedit: %s\n", prepareError.c_str());
     QApplication app(argc, argv);
-    const std::filesystem::path folder = std::filesystem::current_path();
     kelmot::QtDialogs dialogs(nullptr);
     kelmot::ProcessGameLauncher launcher;
-    kelmot::editor::EditorWindow window(dialogs, launcher, folder, folder);
+    kelmot::editor::EditorWindow window(dialogs, launcher, paths.dataFolder(), paths.programFolder(),
+                                        paths.playerFolder());
     dialogs.SetParent(&window);
     window.Form_Load();
     return app.exec();

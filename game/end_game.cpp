@@ -73,7 +73,7 @@ void Game::ShowScore() {
 }
 
 bool Game::SaveProgress() {
-    const std::filesystem::path path = ResolveFileName(folder, kSettingsFileName);
+    const std::filesystem::path path = ResolveFileName(playerFolder, kSettingsFileName);
     if (!settingsSavable)
         return false;
     // The record replaces the file whole, so a failed write leaves the old progress intact.

@@ -53,9 +53,12 @@ inline constexpr std::string_view kProgramTitle = "KelmotMan";
 
 class Game {
 public:
-    // `folder` is where the settings and the level are read (the current directory of the
-    // program). The device opens its sheet and sounds by the bare names it is given.
-    Game(SpriteDevice& device, GameWindow& window, Clock& clock, std::filesystem::path folder = ".");
+    // `folder` is where the levels are read (the current directory of the program);
+    // `playerFolder` holds the settings and the user level, which is read from `folder` while
+    // the player has none (empty: `folder` itself). The device opens its sheet and sounds by
+    // the bare names it is given.
+    Game(SpriteDevice& device, GameWindow& window, Clock& clock, std::filesystem::path folder = ".",
+         std::filesystem::path playerFolder = {});
 
     // ---- Start-up and main loop (game_startup.cpp) ----
     // Checks the command line (the program's argument string) and reads the configuration.
@@ -230,9 +233,10 @@ private:
     SpriteDevice& device;
     GameWindow& window;
     Clock& clock;
-    std::filesystem::path folder; ///< where the level and settings files are
-    bool windowClosed = false;    ///< the window was closed: the program ends
-    bool failed = false;          ///< the program ends on a refusal or an error
+    std::filesystem::path folder;       ///< where the level files are
+    std::filesystem::path playerFolder; ///< where the settings file and the user level are
+    bool windowClosed = false;          ///< the window was closed: the program ends
+    bool failed = false;                ///< the program ends on a refusal or an error
 };
 
 } // namespace kelmot

@@ -40,8 +40,10 @@ int LevelNumberOf(std::string_view commandLine) {
 
 } // namespace
 
-Game::Game(SpriteDevice& device, GameWindow& window, Clock& clock, std::filesystem::path folder)
-    : device(device), window(window), clock(clock), folder(std::move(folder)) {}
+Game::Game(SpriteDevice& device, GameWindow& window, Clock& clock, std::filesystem::path folder,
+           std::filesystem::path playerFolder)
+    : device(device), window(window), clock(clock), folder(std::move(folder)),
+      playerFolder(playerFolder.empty() ? this->folder : std::move(playerFolder)) {}
 
 void Game::CloseWindow() {
     if (windowClosed)
@@ -64,7 +66,7 @@ void Game::Form_Load(std::string_view commandLine) {
 }
 
 void Game::LoadConfig() {
-    const SettingsReadResult read = ReadSettings(ResolveFileName(folder, kSettingsFileName));
+    const SettingsReadResult read = ReadSettings(ResolveFileName(playerFolder, kSettingsFileName));
     settings = read.record;
     settingsSavable = read.savable();
     // A file that exists but cannot be read holds the player's progress: play, but never

@@ -1,3 +1,5 @@
+#include "common/data_paths.h"
+#include "common/file_io.h"
 #include "common/level_file.h"
 #include "common/tiles.h"
 #include "game/game.h"
@@ -21,7 +23,10 @@ bool Game::LoadLevel() {
     enemies.assign(1, Actor{});
     toilets.assign(1, ToiletEntry{});
 
-    const LevelReadResult read = ReadLevelFile(folder, levelFileName);
+    // The player's own level is theirs; the shipped sample stands in until they have one.
+    const bool own =
+        levelNumber == kUserLevelNumber && FindFileNoCase(playerFolder, levelFileName).has_value();
+    const LevelReadResult read = ReadLevelFile(own ? playerFolder : folder, levelFileName);
     std::string failure = read.message;
     if (read.ok() && (read.data.width > kMaxPlayableSide || read.data.height > kMaxPlayableSide))
         failure = TooLargeMessage(levelFileName);

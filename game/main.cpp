@@ -1,15 +1,24 @@
-// kelmot: plays one level. Started by the menu as "kelmot ZQnn" in the data folder.
-#include "common/file_io.h"
+// kelmot: plays one level. Started by the menu as "kelmot ZQnn".
+#include "common/data_paths.h"
 #include "game/game.h"
 #include "game/sdl/sdl_game_window.h"
 #include "game/sdl/sdl_screen.h"
 #include "game/sdl/sdl_sprite_device.h"
 #include "game/system_clock.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
 int main(int argc, char** argv) {
-    kelmot::EnterExecutableFolder(argc > 0 ? argv[0] : nullptr);
+    // The media are opened by bare names in the data folder; the settings and the user level
+    // are the player's.
+    const kelmot::DataPaths paths = kelmot::DataPaths::ForRunningProgram(argc > 0 ? argv[0] : nullptr);
+    std::error_code ec;
+    std::filesystem::current_path(paths.dataFolder(), ec);
+    std::string prepareError;
+    if (!paths.PreparePlayerFolder(&prepareError))
+        std::fprintf(stderr, "kelmot: %s\n", prepareError.c_str());
     // The program's argument string, as one line.
     std::string commandLine;
     for (int i = 1; i < argc; ++i) {
@@ -22,7 +31,7 @@ int main(int argc, char** argv) {
     kelmot::SdlSpriteDevice device(screen);
     kelmot::SdlGameWindow window(screen);
     kelmot::SystemClock clock;
-    kelmot::Game game(device, window, clock);
+    kelmot::Game game(device, window, clock, ".", paths.playerFolder());
 
     game.Form_Load(commandLine);
     if (!game.WindowClosed()) {

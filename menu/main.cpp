@@ -1,27 +1,33 @@
 // kelmotmenu: the program the player starts. Covers the screen with the menu, whose pages
 // lead to the story, the settings, the scores, the authors and the levels of the game.
-#include "common/file_io.h"
+#include "common/data_paths.h"
 #include "desktop/process_launcher.h"
 #include "desktop/qt_dialogs.h"
 #include "menu/menu_window.h"
 #include "menu/screen_mode.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <filesystem>
+#include <string>
 
 int main(int argc, char** argv) {
-    kelmot::EnterExecutableFolder(argc > 0 ? argv[0] : nullptr);
+    // The game is started from the programs' folder; it finds the same data and player's
+    // folders as the menu, so both read and write the same settings file.
+    const kelmot::DataPaths paths = kelmot::DataPaths::ForRunningProgram(argc > 0 ? argv[0] : nullptr);
+    std::error_code ec;
+    std::filesystem::current_path(paths.dataFolder(), ec);
+    std::string prepareError;
+    if (!paths.PreparePlayerFolder(&prepareError))
+        std::fprintf(stderr, "kelmotmenu: %s\n", prepareError.c_str());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KelmotMan"));
 
     kelmot::QtDialogs dialogs(nullptr);
     kelmot::ProcessGameLauncher launcher;
     kelmot::menu::DesktopScreenMode screenMode;
-    const std::filesystem::path programFolder = QApplication::applicationDirPath().toStdString();
-    std::error_code ec;
-    const std::filesystem::path dataFolder = std::filesystem::current_path(ec);
-
-    kelmot::menu::MenuWindow window(dialogs, launcher, screenMode, programFolder, dataFolder);
+    kelmot::menu::MenuWindow window(dialogs, launcher, screenMode, paths.programFolder(), paths.dataFolder(),
+                                    paths.playerFolder());
     dialogs.SetParent(&window);
     window.Form_Load();
     window.SetFullScreen(true);

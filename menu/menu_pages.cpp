@@ -170,7 +170,7 @@ void MenuWindow::ShowChoice(const SettingsChoice& choice) {
 }
 
 void MenuWindow::LoadSettings() {
-    settings = ReadSettingsFile(ResolveFileName(dataFolder_, kSettingsFileName));
+    settings = ReadSettingsFile(ResolveFileName(playerFolder_, kSettingsFileName));
     ShowChoice(ChoiceFromRecord(settings));
 }
 
@@ -181,7 +181,7 @@ void MenuWindow::SaveSettings() {
 void MenuWindow::SaveSettingsWith(const std::function<void(SettingsRecord&)>& change) {
     // The game may have stored progress since the record was read: the progress fields are
     // taken from the file as it is now, the choices from the controls.
-    const SettingsReadResult read = ReadSettings(ResolveFileName(dataFolder_, kSettingsFileName));
+    const SettingsReadResult read = ReadSettings(ResolveFileName(playerFolder_, kSettingsFileName));
     settings = read.record;
     StoreChoice(ControlsChoice(), settings);
     if (change)
@@ -189,7 +189,7 @@ void MenuWindow::SaveSettingsWith(const std::function<void(SettingsRecord&)>& ch
     // A file that exists but cannot be read holds progress we cannot see: it is never replaced.
     std::string error = read.message;
     if (!read.savable() ||
-        !WriteSettingsFile(ResolveFileName(dataFolder_, kSettingsFileName), settings, &error))
+        !WriteSettingsFile(ResolveFileName(playerFolder_, kSettingsFileName), settings, &error))
         dialogs_.Message("Nastavení nelze uložit: " + error, "", DialogIcon::Critical, DialogButtons::Ok);
 }
 

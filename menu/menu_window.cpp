@@ -44,9 +44,11 @@ QString FilePath(const std::filesystem::path& folder, const char* name) {
 } // namespace
 
 MenuWindow::MenuWindow(Dialogs& dialogs, GameLauncher& launcher, ScreenMode& screenMode,
-                       std::filesystem::path programFolder, std::filesystem::path dataFolder)
+                       std::filesystem::path programFolder, std::filesystem::path dataFolder,
+                       std::filesystem::path playerFolder)
     : dialogs_(dialogs), launcher_(launcher), screenMode_(screenMode),
-      programFolder_(std::move(programFolder)), dataFolder_(std::move(dataFolder)) {
+      programFolder_(std::move(programFolder)), dataFolder_(std::move(dataFolder)),
+      playerFolder_(playerFolder.empty() ? dataFolder_ : std::move(playerFolder)) {
     setWindowTitle(QStringLiteral("KelmotMan"));
     if (const char* file = std::getenv("KELMOT_MENU_STATE_FILE"))
         stateFile_ = file;

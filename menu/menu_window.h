@@ -29,9 +29,10 @@ namespace kelmot::menu {
 class MenuWindow : public QWidget {
 public:
     // `programFolder` holds the game program; `dataFolder` holds the data files and is where
-    // the game runs.
+    // the game runs; `playerFolder` holds the settings file (empty: `dataFolder`).
     MenuWindow(Dialogs& dialogs, GameLauncher& launcher, ScreenMode& screenMode,
-               std::filesystem::path programFolder, std::filesystem::path dataFolder);
+               std::filesystem::path programFolder, std::filesystem::path dataFolder,
+               std::filesystem::path playerFolder = {});
     ~MenuWindow() override;
 
     // Start-up and exit.
@@ -137,6 +138,7 @@ private:
     ScreenMode& screenMode_;
     std::filesystem::path programFolder_;
     std::filesystem::path dataFolder_;
+    std::filesystem::path playerFolder_; // holds the settings file
 
     SceneLayout layout_;
     PictureBox* scene_ = nullptr; // the 640 × 480 scene with the menu picture

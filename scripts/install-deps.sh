@@ -12,6 +12,7 @@ PACKAGES=(
   fontconfig libfontconfig-dev fonts-liberation2
   xvfb xauth xdotool imagemagick x11-utils
   espeak-ng sox
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

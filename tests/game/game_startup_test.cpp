@@ -355,3 +355,52 @@ TEST(GameStartup, SlowTasksRunOnEverySlowDivFrame) {
 
 } // namespace
 } // namespace kelmot::testing
+
+namespace kelmot::testing {
+namespace {
+
+TEST(GameStartup, SettingsAndTheUserLevelAreThePlayersWhenTheyHaveOne) {
+    TempDir data;
+    TempDir player;
+    SettingsRecord shipped;
+    shipped.gameSpeed = 0;
+    SettingsRecord own;
+    own.gameSpeed = 3;
+    const auto bytesOf = [](const SettingsRecord& r) {
+        const auto bytes = EncodeSettings(r);
+        return std::string(bytes.begin(), bytes.end());
+    };
+    data.Write(kSettingsFileName, bytesOf(shipped));
+    player.Write(kSettingsFileName, bytesOf(own));
+    auto sample = WalledRows(20, 16);
+    sample[8][10] = CodeByte(TileHeroStart);
+    data.Write("level99.ZQT", LevelBytes(sample));
+    auto mine = WalledRows(24, 18);
+    mine[9][12] = CodeByte(TileHeroStart);
+
+    struct Case {
+        const char* name;
+        bool playerHasLevel;
+        int width;
+    };
+    for (const Case& c : {Case{"the player's own level", true, 24}, Case{"the shipped sample", false, 20}}) {
+        SCOPED_TRACE(c.name);
+        if (c.playerHasLevel)
+            player.Write("LEVEL99.zqt", LevelBytes(mine));
+        else
+            std::filesystem::remove(player / "LEVEL99.zqt");
+        RecordingSpriteDevice device;
+        FakeGameWindow window;
+        FakeClock clock;
+        Game game(device, window, clock, data.path(), player.path());
+        game.Form_Load("ZQ99");
+        EXPECT_EQ(game.settings.gameSpeed, 3);
+        ASSERT_TRUE(game.LoadLevel());
+        EXPECT_EQ(game.level.width, c.width);
+        EXPECT_TRUE(window.messages.empty());
+    }
+    EXPECT_EQ(data.Read(kSettingsFileName), bytesOf(shipped));
+}
+
+} // namespace
+} // namespace kelmot::testing
