@@ -44,8 +44,9 @@ struct Score {
 // Throws std::invalid_argument on a malformed token.
 std::vector<Note> ParseMelody(std::string_view line, int& step, double velocity = 1.0);
 
-// The whole tune: 32 bars in two sixteen-bar sections, A (the theme, stated and answered)
-// and B (a lifted middle with a pad and an arpeggio), ending on the dominant so that it runs
+// The whole tune: 96 bars (about three minutes) in six sixteen-bar sections: the theme (stated
+// and answered), the lift (with a pad and an arpeggio), the quiet night watch, the theme again
+// in harmony, the driving chase, and the lift again, ending on the dominant so that it runs
 // straight back into the top.
 Score ComposeChaseTheme();
 

@@ -31,11 +31,12 @@ TEST(MusicScoreTest, RejectsMalformedNotes) {
     }
 }
 
-TEST(MusicScoreTest, ThemeIsWholeSectionsOfAtLeastFortyFiveSecondsWithEveryPart) {
+TEST(MusicScoreTest, ThemeIsWholeSectionsOfAboutThreeMinutesWithEveryPart) {
     const Score score = ComposeChaseTheme();
     EXPECT_EQ(score.bars % 16, 0);
     const double seconds = static_cast<double>(score.Steps()) * kSamplesPerStep / 44100.0;
-    EXPECT_GE(seconds, 45.0);
+    EXPECT_GE(seconds, 150.0);
+    EXPECT_LE(seconds, 240.0);
 
     for (const std::vector<Note>* part :
          {&score.lead, &score.harmony, &score.bass, &score.stabs, &score.pad, &score.arpeggio}) {

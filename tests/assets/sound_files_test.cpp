@@ -26,10 +26,12 @@ struct Expected {
 };
 
 constexpr Expected kExpected[] = {
-    {"Flush.ZQW", 1, 1, 1.0, 3.5},     {"laser.ZQW", 1, 1, 0.4, 2.0},     {"pick.ZQW", 1, 1, 0.1, 0.8},
-    {"ah.ZQW", 1, 1, 0.25, 1.2},       {"posun.ZQW", 1, 1, 0.3, 1.2},     {"ne.ZQW", 1, 1, 0.1, 0.6},
-    {"lahev.ZQW", 1, 1, 0.2, 1.2},     {"yes.ZQW", 1, 1, 0.6, 2.5},       {"music1.ZQW", 1, 2, 45.0, 150.0},
-    {"music2.ZQW", 1, 2, 45.0, 150.0}, {"music3.ZQW", 1, 2, 45.0, 150.0},
+    {"Flush.ZQW", 1, 1, 1.0, 3.5},      {"laser.ZQW", 1, 1, 0.4, 2.0},
+    {"pick.ZQW", 1, 1, 0.1, 0.8},       {"ah.ZQW", 1, 1, 0.25, 1.2},
+    {"posun.ZQW", 1, 1, 0.3, 1.2},      {"ne.ZQW", 1, 1, 0.1, 0.6},
+    {"lahev.ZQW", 1, 1, 0.2, 1.2},      {"yes.ZQW", 1, 1, 0.6, 2.5},
+    {"music1.ZQW", 1, 2, 150.0, 240.0}, {"music2.ZQW", 1, 2, 150.0, 240.0},
+    {"music3.ZQW", 1, 2, 150.0, 240.0},
 };
 
 bool IsMusic(const std::string& name) {
