@@ -96,7 +96,9 @@ QImage PaintContactSheet() {
                                 {QStringLiteral("KelmotMan (sprite 0)"), 0},
                                 {QStringLiteral("Boss (sprite 1)"), 1},
                                 {QStringLiteral("Stráž (sprite 3)"), 3},
-                                {QStringLiteral("Tajný agent (sprite 4)"), 4}};
+                                {QStringLiteral("Tajný agent (sprite 4)"), 4},
+                                {QStringLiteral("Venek budovy (sprite 10)"), SpriteOutside},
+                                {QStringLiteral("Číslice počtů (sprite 11)"), SpriteFigures}};
     int height = 8;
     for (const Section& s : sections)
         height += kTitle + (SheetFrames(s.sprite) + kPerRow - 1) / kPerRow * kPitchY;
