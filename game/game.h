@@ -169,6 +169,7 @@ public:
     LevelInfo level;                  ///< the map and its counters
     std::vector<ToiletEntry> toilets; ///< every toilet of the map, in file order
     std::vector<Actor> enemies;       ///< element 0 is a placeholder that is never moved or drawn
+    CellGrid enemyCount;              ///< how many enemies have each cell as their tile
 
     // The hero.
     Actor hero;              ///< the hero (pixelX/Y: the map's offset on screen)
