@@ -6,6 +6,7 @@
 #include "game/sdl/sdl_sprite_device.h"
 #include "game/system_clock.h"
 
+#include <cstdio>
 #include <string>
 
 int main(int argc, char** argv) {
@@ -23,6 +24,14 @@ int main(int argc, char** argv) {
     kelmot::SdlGameWindow window(screen);
     kelmot::SystemClock clock;
     kelmot::Game game(device, window, clock);
+
+    // Nothing can be shown without a display, not even a message: said on the terminal.
+    if (!screen.EnsureVideo()) {
+        std::fputs("CHYBA: Hru nelze zobrazit: není k dispozici žádná obrazovka (X11 ani Wayland).\n"
+                   "Spusťte ji na ploše, nebo pro zkoušky nastavte SDL_VIDEODRIVER.\n",
+                   stderr);
+        return 1;
+    }
 
     game.Form_Load(commandLine);
     if (!game.WindowClosed()) {
