@@ -34,6 +34,8 @@ enum SpriteNumber : int32_t {
     SpriteLifeMarker = 7,
     SpriteStatusStrip = 8,
     SpriteBottleMarker = 9,
+    SpriteOutside = 10, // floor outside the building (frame by the cell's parity)
+    SpriteFigures = 11, // small figures 0..9 of the counts beside the status markers
 };
 
 struct SpriteLayout {
@@ -48,8 +50,9 @@ struct SpriteLayout {
     int32_t sheetFrames; // frames the sheet holds (some are drawn past the defined count)
 };
 
-// In the order the sprites are defined at start-up.
-inline constexpr std::array<SpriteLayout, 10> kSpriteLayouts{{
+// In the order the sprites are defined at start-up. Sprites 10 and 11 lie in room the others
+// leave free: the last row of the boss's frames, and right of the bottle marker.
+inline constexpr std::array<SpriteLayout, 12> kSpriteLayouts{{
     {SpriteHero, 0, 0, 64, 64, 134, 10, 1, 150},
     {SpriteBoss, 0, 960, 64, 64, 108, 10, 1, 108},
     {SpriteTiles, 0, 1664, 64, 64, 150, 10, 1, 154},
@@ -60,9 +63,11 @@ inline constexpr std::array<SpriteLayout, 10> kSpriteLayouts{{
     {SpriteTeleportMarker, 320, 2624, 32, 32, 1, 1, 0, 1},
     {SpriteStatusStrip, 260, 2656, 352, 32, 1, 1, 0, 1},
     {SpriteBottleMarker, 352, 2624, 32, 32, 1, 1, 0, 1},
+    {SpriteOutside, 512, 1600, 64, 64, 2, 2, 0, 2},
+    {SpriteFigures, 384, 2624, 12, 16, 10, 10, 0, 10},
 }};
 
-// The layout of sprite 0..9.
+// The layout of sprite 0..11.
 constexpr const SpriteLayout& LayoutOfSprite(int32_t sprite) {
     for (const SpriteLayout& l : kSpriteLayouts)
         if (l.sprite == sprite)

@@ -59,6 +59,8 @@ void Game::AnimateHero() {
                 level.cells(hero.tileX, hero.tileY) = TileBottlePlaced;
                 level.bottleBar = static_cast<int16_t>(level.bottleBar - level.bottleStep);
                 PlayEffect(level.bottleBar == 0 ? SoundYes : SoundBottle);
+                if (level.bottleBar == 0)
+                    ShowNotice(kNoticeAllBottles);
             }
             BackToWalkingUp(hero);
         }
@@ -78,6 +80,7 @@ void Game::AnimateHero() {
             } else {
                 settings.lifeCharge = static_cast<int16_t>(settings.lifeCharge - 16);
                 TeleportHero();
+                ShowNotice(kNoticeLifeLost);
             }
         }
         break;
@@ -188,6 +191,7 @@ void Game::StartTeleport() {
     hero.animStep = +1;
     hero.animMode = ModeTeleporting;
     PlayEffect(SoundTeleport);
+    ShowNotice(kNoticeTeleport);
 }
 
 void Game::TeleportHero() {

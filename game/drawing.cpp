@@ -2,6 +2,10 @@
 #include "common/tiles.h"
 #include "game/game.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace kelmot {
 
 void Game::DrawMap(int16_t viewX, int16_t viewY) {
@@ -13,14 +17,70 @@ void Game::DrawMap(int16_t viewX, int16_t viewY) {
     for (int i = 0; i <= 10; ++i) {
         for (int j = 0; j <= 8; ++j) {
             // Cells outside the map (a level without its floor frame) show floor.
-            const int32_t code = level.cells.At(firstCol + i, firstRow + j);
-            device.SetSpriteFrame(SpriteTiles,
-                                  static_cast<int16_t>(code == TileEnemyHeld ? TileFloor : code));
-            device.PositionSprite(SpriteTiles, offX + kCellSize * i - kCellSize,
-                                  offY + kCellSize * j - kCellSize);
-            device.DrawSprite(SpriteTiles);
+            const int col = firstCol + i, row = firstRow + j;
+            const int32_t code = level.cells.At(col, row);
+            const bool floor = code == TileFloor || code == TileEnemyHeld;
+            // Floor outside the building shows the pavement, also past the map's edge.
+            const bool out =
+                floor && hasOutside && (!level.InMap(col, row) || outsideCells.At(col, row) != 0);
+            const int32_t sprite = out ? SpriteOutside : SpriteTiles;
+            device.SetSpriteFrame(sprite, static_cast<int16_t>(out     ? (col + row) & 1
+                                                               : floor ? TileFloor
+                                                                       : code));
+            device.PositionSprite(sprite, offX + kCellSize * i - kCellSize, offY + kCellSize * j - kCellSize);
+            device.DrawSprite(sprite);
         }
     }
+}
+
+namespace {
+// The counts stand right of their markers, in the marker's 16-pixel row.
+constexpr int32_t kFigureGap = 28;
+constexpr int32_t kFigureWidth = 9; // figures are drawn this far apart
+
+int PerStep(int value, int step) {
+    return step > 0 && value > 0 ? value / step : 0;
+}
+} // namespace
+
+void Game::DrawFigures(int value, int32_t x, int32_t y) {
+    const std::string figures = std::to_string(value < 0 ? 0 : value);
+    for (size_t i = 0; i < figures.size(); ++i) {
+        device.SetSpriteFrame(SpriteFigures, static_cast<int16_t>(figures[i] - '0'));
+        device.PositionSprite(SpriteFigures, x + kFigureWidth * static_cast<int32_t>(i), y);
+        device.DrawSprite(SpriteFigures);
+    }
+}
+
+void Game::MarkOutside() {
+    outsideCells.Reset(level.width, level.height);
+    hasOutside = false;
+    std::vector<std::pair<int, int>> todo;
+    const auto reach = [&](int x, int y) {
+        if (!level.InMap(x, y) || outsideCells.At(x, y) != 0 ||
+            HeroStepRule(level.cells.At(x, y)) == HeroStep::Block)
+            return;
+        outsideCells(x, y) = 1;
+        todo.emplace_back(x, y);
+    };
+    for (int x = 0; x < level.width; ++x) {
+        reach(x, 0);
+        reach(x, level.height - 1);
+    }
+    for (int y = 0; y < level.height; ++y) {
+        reach(0, y);
+        reach(level.width - 1, y);
+    }
+    while (!todo.empty()) {
+        const auto [x, y] = todo.back();
+        todo.pop_back();
+        reach(x - 1, y);
+        reach(x + 1, y);
+        reach(x, y - 1);
+        reach(x, y + 1);
+    }
+    // A hero who starts outside has no building round him: the level is drawn as it always was.
+    hasOutside = outsideCells.At(hero.tileX, hero.tileY) == 0;
 }
 
 void Game::DrawStatus() {
@@ -34,6 +94,12 @@ void Game::DrawStatus() {
     device.DrawSprite(SpriteTeleportMarker);
     device.PositionSprite(SpriteBottleMarker, 320 - level.bottleBar, 48);
     device.DrawSprite(SpriteBottleMarker);
+    // Beside each marker what it stands for: money cells collected, lives and teleports in
+    // reserve (16 pixels each), bottle spots still empty.
+    DrawFigures(PerStep(level.moneyBar, level.moneyStep), level.moneyBar + kFigureGap, 0);
+    DrawFigures(PerStep(settings.lifeCharge, 16), settings.lifeCharge + kFigureGap, 16);
+    DrawFigures(PerStep(settings.teleportCharge, 16), settings.teleportCharge + kFigureGap, 32);
+    DrawFigures(PerStep(level.bottleBar, level.bottleStep), 320 - level.bottleBar + kFigureGap, 48);
 }
 
 } // namespace kelmot

@@ -8,6 +8,7 @@
 //                      EnemyGoOn, EnemyTurnAside, MarkEnemyCell, DrawEnemies
 //   actions.cpp        AnimateFlush, AnimateHero, AnimateEnemies
 //   pause.cpp          PauseWanted, RunPause
+//   notices.cpp        ShowNotice, DrawPlayNotice
 //   end_game.cpp       EndOfGame, ArmEndScreen
 // The device, the window and the clock are interfaces; the game never sees SDL.
 #pragma once
@@ -38,6 +39,14 @@ enum EndState : int32_t {
     EndCaught = 2,
     EndQuit = 3,
 };
+
+// The notices of play, shown for a while over the scene while the game goes on.
+inline constexpr std::string_view kNoticeLifeLost = "−1 život";
+inline constexpr std::string_view kNoticeAllBottles = "Všechny lahve na místě – k východu!";
+inline constexpr std::string_view kNoticeExitClosed = "Nejdřív lahve!";
+inline constexpr std::string_view kNoticeTeleport = "Teleport!";
+// How long a notice of play stays: passes of the 60-a-second pace (two seconds).
+inline constexpr int kNoticePasses = 120;
 
 // Title of the program's own message boxes.
 inline constexpr std::string_view kProgramTitle = "Kelmot";
@@ -77,7 +86,18 @@ public:
     void DrawStatus();
 
     // ---- Hero (hero.cpp) ----
+    // Marks the outside of the building: the cells reached from the map's edge without
+    // crossing a wall or a blocking cell. None when the hero starts there (no closed outer wall).
+    void MarkOutside();
     void PlaceHero(int16_t x, int16_t y, int32_t facingDir);
+    // Draws `value` in the small figures with its first figure's top-left corner at (x, y).
+    void DrawFigures(int value, int32_t x, int32_t y);
+
+    // ---- Notices of play (notices.cpp) ----
+    // Shows `text` for about two seconds from the next frame on; a newer notice replaces it.
+    void ShowNotice(std::string_view text);
+    // Draws the notice of play over the frame while it lasts, and counts its frames down.
+    void DrawPlayNotice();
     void UpdateHero();
     void ReadKeys();
     void DrawHero();
@@ -167,6 +187,8 @@ public:
 
     // The level.
     LevelInfo level;                  ///< the map and its counters
+    std::string noticeText;         ///< the notice of play on screen (or last shown)
+    int32_t noticeFrames = 0;       ///< frames the notice of play still shows
     std::vector<ToiletEntry> toilets; ///< every toilet of the map, in file order
     std::vector<Actor> enemies;       ///< element 0 is a placeholder that is never moved or drawn
     CellGrid enemyCount;              ///< how many enemies have each cell as their tile
@@ -174,6 +196,10 @@ public:
     // The hero.
     Actor hero;              ///< the hero (pixelX/Y: the map's offset on screen)
     int16_t moveDX = 0;      ///< the step under way, +1 towards smaller x
+    // The outside of the building (drawing only; the rules never look at it).
+    bool hasOutside = false; ///< the level has a closed outer wall round the hero
+    CellGrid outsideCells;   ///< 1 for a cell outside the building, 0 inside
+
     int16_t moveDY = 0;      ///< the step under way, +1 towards smaller y
     bool pushActive = false; ///< a piece slides ahead of the hero
     int16_t pushToX = 0;     ///< the cell the piece slides into

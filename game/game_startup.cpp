@@ -1,3 +1,4 @@
+#include "common/end_screen_look.h"
 #include "common/file_io.h"
 #include "common/media_files.h"
 #include "common/settings.h"
@@ -59,7 +60,7 @@ void Game::Form_Load(std::string_view commandLine) {
     }
     levelNumber = static_cast<int16_t>(number);
     LoadConfig();
-    window.PlaceLabel(460, 0, 180, 480);
+    window.PlaceLabel(kScoreStripLeft, kScoreStripTop, kScoreStripWidth, kScoreStripHeight);
 }
 
 void Game::LoadConfig() {
@@ -107,6 +108,7 @@ void Game::Form_Activate() {
     BuildChaseBase();
     PlaceHero(hero.tileX, hero.tileY, DirUp);
     BuildChaseField();
+    MarkOutside();
     if (!InitMedia())
         return;
     RunGame();
@@ -190,6 +192,7 @@ void Game::RunGame() {
             DrawStatus();
             device.Flip();
         } else {
+            DrawPlayNotice();
             device.WaitPass();
         }
     } while (!gameOver);

@@ -117,7 +117,9 @@ void Game::UpdateHero() {
                 break;
             case TileExit:
                 if (level.bottleBar != 0) {
+                    // Told once for each step onto the exit, not while standing on it.
                     PlayEffect(SoundRefuse);
+                    ShowNotice(kNoticeExitClosed);
                 } else {
                     gameOver = true;
                     endState = EndCompleted;

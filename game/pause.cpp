@@ -20,7 +20,7 @@ void Game::RunPause() {
     const double pausedAt = clock.Now();
     const bool byKey = device.WindowActive();
     device.PauseSounds(true);
-    device.DrawNotice(kPauseNotice);
+    device.DrawNotice(kPauseNotice, NoticeKind::Pause);
     device.Flip();
     for (int pass = 1;; ++pass) {
         if (pass % kPausePollPasses != 0) {

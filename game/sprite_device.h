@@ -22,6 +22,10 @@ enum VirtualKey : int {
     VkPause = 'P',
 };
 
+// How a notice shows: the pause's big one in the middle, or a smaller one of play low on the
+// scene, clear of the hero, while the game goes on.
+enum class NoticeKind : int { Pause = 0, Play = 1 };
+
 // Number of sound slots (0..8).
 inline constexpr int kSoundSlots = 9;
 
@@ -64,8 +68,8 @@ public:
     virtual bool KeyDown(int32_t virtualKey) = 0;
     // False while the game's window has lost the keyboard focus or is minimised.
     virtual bool WindowActive() = 0;
-    // Draws a short notice (UTF-8) in the middle of the frame being built, over everything.
-    virtual void DrawNotice(std::string_view text) = 0;
+    // Draws a short notice (UTF-8) over everything in the frame being built.
+    virtual void DrawNotice(std::string_view text, NoticeKind kind) = 0;
 
     // Why the last InitGraphics or InitSound failed, in the words of the system below (may be
     // empty when it gave none).

@@ -25,4 +25,8 @@ void PaintStatusStrip(QPainter& p);
 // The 32 x 32 marker of sprite 5 (money), 6 (teleport), 7 (life) or 9 (bottle).
 void PaintMarker(QPainter& p, int sprite);
 
+// The small figure `digit` (0..9) of the counts beside the markers, 12 x 16, light with a
+// dark outline so it reads on the floor and on the strip alike.
+void PaintFigure(QPainter& p, int digit);
+
 } // namespace kelmot::art

@@ -3,6 +3,7 @@
 #include "assets/art/screen_parts.h"
 #include "assets/art/screen_pictures.h"
 #include "assets/art/style.h"
+#include "common/end_screen_look.h"
 
 #include <QLinearGradient>
 #include <cmath>
@@ -12,8 +13,25 @@ namespace kelmot::art::screens {
 
 namespace {
 
-// The score text lies on the right from this column: keep it one light, flat colour.
-constexpr int kScoreStripLeft = 460;
+QColor Colour(StripColour c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+// The strip the game's score label covers: the label's paper with its frame, set off from the
+// picture by a dark rule. Nothing of the picture lies under it.
+void ScoreStrip(QPainter& p) {
+    const QRectF strip(kScoreStripLeft, 0, kScreenWidth - kScoreStripLeft, kScreenHeight);
+    p.fillRect(strip, Colour(kStripPaper));
+    p.fillRect(QRectF(kScoreStripLeft - kStripRuleWidth, 0, kStripRuleWidth, kScreenHeight),
+               Colour(kStripInk));
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(Colour(kStripFrame), 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(
+        strip.adjusted(kStripFrameInset, kStripFrameInset, -kStripFrameInset - 1, -kStripFrameInset - 1));
+    p.restore();
+}
 
 } // namespace
 
@@ -45,11 +63,7 @@ QImage SuccessPicture() {
     OutlinedText(p, QRectF(0, 420, kScoreStripLeft, 40), QStringLiteral("Každá místnost má svou lahev."), 20,
                  QColor(240, 244, 255));
     p.restore();
-
-    // The strip for the score: one flat light colour, set off by a dark rule.
-    p.fillRect(QRectF(kScoreStripLeft, 0, kScreenWidth - kScoreStripLeft, kScreenHeight),
-               QColor(246, 243, 232));
-    p.fillRect(QRectF(kScoreStripLeft - 4, 0, 4, kScreenHeight), pal::outline);
+    ScoreStrip(p);
     return image;
 }
 
@@ -112,37 +126,44 @@ QImage CaughtPicture() {
     QImage image = NewScreen();
     QPainter p(&image);
     PrepareAntialiased(p);
+    // Composed in the stage left of the score strip, which the game covers with its label.
+    const QRectF stage(0, 0, kScoreStripLeft, kScreenHeight);
+    p.save();
+    p.setClipRect(stage);
     const QImage scene = TileScene({
-        "##########",
-        "#....#...#",
-        "#.c..#.x.#",
-        "#........#",
-        "#........#",
-        "#.f......#",
-        "#........#",
-        "##########",
+        "########",
+        "#...#..#",
+        "#.c.#.x#",
+        "#......#",
+        "#......#",
+        "#.f....#",
+        "#......#",
+        "########",
     });
-    DrawScene(p, scene, QPointF(-0, -30), 64);
-    const QPointF hero(320, 282);
-    Spotlight(p, image.rect(), hero, 330, QColor(60, 0, 10, 225));
-    p.fillRect(image.rect(), QColor(200, 20, 30, 40));
+    DrawScene(p, scene, QPointF(-26, -30), 64);
+    const QPointF hero(230, 282);
+    Spotlight(p, stage, hero, 300, QColor(60, 0, 10, 225));
+    p.fillRect(stage, QColor(200, 20, 30, 40));
 
-    const QPointF boss(320, 160), guard(190, 320), agent(452, 320);
-    DrawCharacter(p, boss, 1.9, Pose(FigureKind::Boss, HeadingTowards(boss, hero)));
-    DrawCharacter(p, guard, 2.1, Pose(FigureKind::Guard, HeadingTowards(guard, hero)));
-    DrawCharacter(p, agent, 2.1, Pose(FigureKind::Agent, HeadingTowards(agent, hero)));
+    const QPointF boss(230, 165), guard(105, 318), agent(355, 318);
+    DrawCharacter(p, boss, 1.8, Pose(FigureKind::Boss, HeadingTowards(boss, hero)));
+    DrawCharacter(p, guard, 2.0, Pose(FigureKind::Guard, HeadingTowards(guard, hero)));
+    DrawCharacter(p, agent, 2.0, Pose(FigureKind::Agent, HeadingTowards(agent, hero)));
     FigurePose pose = Pose(FigureKind::Hero, 180);
     pose.armsUp = 1.0;
-    DrawCharacter(p, hero, 2.4, pose);
+    DrawCharacter(p, hero, 2.3, pose);
     for (int i = 0; i < 5; ++i) {
         const double a = 2 * std::numbers::pi * i / 5;
-        DrawSparkle(p, hero + QPointF(std::cos(a) * 46, std::sin(a) * 20 - 30), 9, QColor(255, 214, 40));
+        DrawSparkle(p, hero + QPointF(std::cos(a) * 44, std::sin(a) * 19 - 30), 9, QColor(255, 214, 40));
     }
 
-    OutlinedText(p, QRectF(0, 26, kScreenWidth, 80), QStringLiteral("CHYCEN!"), 72, QColor(236, 46, 60));
-    OutlinedText(p, QRectF(0, 400, kScreenWidth, 34), QStringLiteral("Kelmotovka tentokrát nedorazila."), 22,
-                 QColor(240, 244, 255));
-    OutlinedText(p, QRectF(0, 436, kScreenWidth, 30), QStringLiteral("Konec hry"), 20, QColor(255, 226, 90));
+    OutlinedText(p, QRectF(0, 22, kScoreStripLeft, 80), QStringLiteral("CHYCEN!"), 68, QColor(236, 46, 60));
+    OutlinedText(p, QRectF(0, 400, kScoreStripLeft, 34), QStringLiteral("Kelmotovka tentokrát nedorazila."),
+                 21, QColor(240, 244, 255));
+    OutlinedText(p, QRectF(0, 436, kScoreStripLeft, 30), QStringLiteral("Konec hry"), 20,
+                 QColor(255, 226, 90));
+    p.restore();
+    ScoreStrip(p);
     return image;
 }
 

@@ -88,6 +88,12 @@ QImage PaintSheet() {
     }
     const QImage strip = PaintTransparent(352, 32, [](QPainter& q) { PaintStatusStrip(q); });
     p.drawImage(SpriteFrameRect(8, 0).topLeft(), strip);
+    for (int frame = 0; frame < SheetFrames(SpriteOutside); ++frame)
+        p.drawImage(SpriteFrameRect(int{SpriteOutside}, frame).topLeft(), OutsideImage(frame));
+    for (int digit = 0; digit < SheetFrames(SpriteFigures); ++digit) {
+        const QImage figure = PaintTransparent(12, 16, [&](QPainter& q) { PaintFigure(q, digit); });
+        p.drawImage(SpriteFrameRect(int{SpriteFigures}, digit).topLeft(), figure);
+    }
     p.end();
     return sheet.convertToFormat(QImage::Format_RGB888);
 }

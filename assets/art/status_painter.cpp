@@ -182,4 +182,21 @@ void PaintMarker(QPainter& p, int sprite) {
     p.drawImage(QPointF(0, 0), image);
 }
 
+void PaintFigure(QPainter& p, int digit) {
+    // Hard edges: soft ones would be laid over the floor colour and glow on the dark strip.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QPainterPath path;
+    const QFont font = ArtFont(14, true);
+    const QString text = QString::number(digit);
+    path.addText(0, 0, font, text);
+    const QRectF box = path.boundingRect();
+    path.translate(6.0 - box.center().x(), 8.0 - box.center().y());
+    p.setPen(QPen(Ink(), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 236, 170));
+    p.drawPath(path);
+}
+
 } // namespace kelmot::art

@@ -231,6 +231,40 @@ void PaintTile(QPainter& p, int code) {
     p.restore();
 }
 
+QImage OutsideImage(int variant) {
+    static const QColor kGround(40, 44, 58); // the joints between the setts
+    static const QColor kSett(66, 72, 90);   // a sett under the night sky
+    QImage image(kCell, kCell, QImage::Format_RGB32);
+    image.fill(kGround);
+    {
+        QPainter p(&image);
+        PrepareAntialiased(p);
+        p.setPen(Qt::NoPen);
+        detail::Dice dice(31u + unsigned(variant) * 17u);
+        // Setts of 16 x 16 in courses, every other course shifted by half a sett.
+        for (int row = 0; row < 4; ++row) {
+            const int shift = (row + variant) % 2 == 0 ? 0 : 8;
+            for (int col = -1; col < 4; ++col) {
+                const QRectF sett(col * 16 + shift + 1.0, row * 16 + 1.0, 14.0, 14.0);
+                const int tint = int(dice.Range(-8, 8));
+                const QColor base(kSett.red() + tint, kSett.green() + tint, kSett.blue() + tint);
+                QLinearGradient g(sett.topLeft(), sett.bottomRight());
+                g.setColorAt(0.0, base.lighter(118));
+                g.setColorAt(1.0, base.darker(112));
+                p.setBrush(g);
+                p.drawRoundedRect(sett, 3.5, 3.5);
+            }
+        }
+        // A cold glint of a street lamp on a few setts.
+        for (int i = 0; i < 3; ++i) {
+            p.setBrush(QColor(150, 170, 210, 60));
+            p.drawEllipse(QPointF(dice.Range(6, 58), dice.Range(6, 58)), 2.2, 1.4);
+        }
+    }
+    ScrubKeyColour(image);
+    return image;
+}
+
 QImage TileImage(int code) {
     QImage image(kCell, kCell, QImage::Format_RGB32);
     image.fill(pal::floorTile);

@@ -14,4 +14,8 @@ void PaintTile(QPainter& p, int code);
 // The same picture as an image of its own (RGB32, opaque, free of the key colour).
 QImage TileImage(int code);
 
+// Floor outside the building, frame 0 or 1 of the outside sprite: night pavement of dark
+// setts, the two frames laid in a chequer so a run of them does not repeat at every cell.
+QImage OutsideImage(int variant);
+
 } // namespace kelmot::art

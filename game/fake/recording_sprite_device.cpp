@@ -100,8 +100,8 @@ bool RecordingSpriteDevice::WindowActive() {
     return activeScript ? activeScript(flips_) : windowActive;
 }
 
-void RecordingSpriteDevice::DrawNotice(std::string_view text) {
-    Record("DrawNotice", {}, std::string(text));
+void RecordingSpriteDevice::DrawNotice(std::string_view text, NoticeKind kind) {
+    Record("DrawNotice", {static_cast<int64_t>(kind)}, std::string(text));
 }
 
 void RecordingSpriteDevice::PauseSounds(bool paused) {

@@ -80,7 +80,7 @@ public:
     void PositionSprite(int32_t sprite, int32_t x, int32_t y) override;
     bool KeyDown(int32_t virtualKey) override;
     bool WindowActive() override;
-    void DrawNotice(std::string_view text) override;
+    void DrawNotice(std::string_view text, NoticeKind kind) override;
     std::string FailureReason() const override { return failureReason; }
     int32_t InitSound() override;
     void EndSound() override;

@@ -1,5 +1,6 @@
 #include "game/sdl/sdl_game_window.h"
 
+#include "common/end_screen_look.h"
 #include "common/file_io.h"
 #include "game/picture_size.h"
 #include "game/sdl/sdl_message_box.h"
@@ -24,6 +25,16 @@ std::string ToLf(std::string_view text) {
         out.push_back(text[i]);
     }
     return out;
+}
+
+void SetColour(SDL_Renderer* r, StripColour c) {
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, 255);
+}
+
+// Room for the text inside the label's padding (at least one pixel).
+int TextWidth(int labelWidth) {
+    const int width = (labelWidth > 0 ? labelWidth : kScoreStripWidth) - 2 * kStripPadding;
+    return width > 0 ? width : 1;
 }
 
 } // namespace
@@ -126,9 +137,9 @@ void SdlGameWindow::SetLabelText(std::string_view text) {
     FreeLabel();
     TTF_Font* font = nullptr;
     if (!labelText_.empty() && screen_.EnsureWindow() && (font = font_.Get()) != nullptr) {
-        const SDL_Color black{0, 0, 0, 255};
-        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
-            font, ToLf(labelText_).c_str(), black, static_cast<Uint32>(labelWidth_ > 0 ? labelWidth_ : 180));
+        const SDL_Color ink{kStripInk.r, kStripInk.g, kStripInk.b, 255};
+        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, ToLf(labelText_).c_str(), ink,
+                                                              static_cast<Uint32>(TextWidth(labelWidth_)));
         if (surface) {
             labelTexture_ = SDL_CreateTextureFromSurface(screen_.renderer(), surface);
             labelTextW_ = surface->w;
@@ -159,13 +170,24 @@ void SdlGameWindow::Render() {
         SDL_RenderCopy(r, picture_, nullptr, &dst);
     }
     if (labelVisible_ && labelWidth_ > 0 && labelHeight_ > 0) {
-        // Window text on the window background colour.
-        SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
+        // The pictures' paper and ink: a paper panel with a thin frame inside, the text set in
+        // from the edges. Without text (level 99, a capture) the panel stays quiet and empty.
+        SetColour(r, kStripPaper);
         const SDL_Rect box{labelLeft_, labelTop_, labelWidth_, labelHeight_};
         SDL_RenderFillRect(r, &box);
+        if (labelWidth_ > 2 * kStripFrameInset && labelHeight_ > 2 * kStripFrameInset) {
+            SetColour(r, kStripFrame);
+            // One-pixel sides as filled rectangles: exact at every scale of the scene.
+            const int x0 = labelLeft_ + kStripFrameInset, y0 = labelTop_ + kStripFrameInset;
+            const int w = labelWidth_ - 2 * kStripFrameInset, h = labelHeight_ - 2 * kStripFrameInset;
+            const SDL_Rect sides[4] = {
+                {x0, y0, w, 1}, {x0, y0 + h - 1, w, 1}, {x0, y0, 1, h}, {x0 + w - 1, y0, 1, h}};
+            SDL_RenderFillRects(r, sides, 4);
+        }
         if (labelTexture_) {
             SDL_RenderSetClipRect(r, &box);
-            const SDL_Rect dst{labelLeft_, labelTop_, labelTextW_, labelTextH_};
+            const SDL_Rect dst{labelLeft_ + kStripPadding, labelTop_ + kStripPadding, labelTextW_,
+                               labelTextH_};
             SDL_RenderCopy(r, labelTexture_, nullptr, &dst);
             SDL_RenderSetClipRect(r, nullptr);
         }

@@ -2,6 +2,7 @@
 // from the window's top-left corner and the score label drawn with SDL2_ttf).
 #pragma once
 
+#include "common/end_screen_look.h"
 #include "game/game_window.h"
 #include "game/sdl/sdl_font.h"
 
@@ -42,10 +43,8 @@ private:
     bool closed_ = false;
     SDL_Texture* picture_ = nullptr;
     int pictureW_ = 0, pictureH_ = 0;
-    // The label's font: Arial, bold, 10.8 points (about 14 pixels at 96 dpi); fontconfig gives
-    // the font that stands in for Arial (Liberation Sans).
-    static constexpr int kLabelFontPixels = 14;
-    SdlFont font_{"Arial:bold", kLabelFontPixels};
+    // The label's font: the bold lettering of the end pictures (common/end_screen_look.h).
+    SdlFont font_{kStripFontPattern, kStripFontPixels};
     SDL_Texture* labelTexture_ = nullptr;
     int labelTextW_ = 0, labelTextH_ = 0;
     std::string labelText_;

@@ -7,22 +7,35 @@
 namespace kelmot {
 
 namespace {
-constexpr int kPaddingX = 36;
-constexpr int kPaddingY = 14;
+
+struct NoticeLook {
+    int paddingX, paddingY; // from the panel's edge to the text
+    int centreY;            // the panel's middle on the scene
+    int emptyW, emptyH;     // the text's room when there is no font
+};
+
+constexpr NoticeLook kPauseLook{36, 14, 240, 160, 44};
+// Low on the scene: below the hero (rows 192..255) and the cells round him.
+constexpr NoticeLook kPlayLook{18, 7, 412, 120, 22};
+
 } // namespace
 
-void SdlNotice::Draw(SDL_Renderer* renderer, std::string_view text) {
+void SdlNotice::Draw(SDL_Renderer* renderer, std::string_view text, bool ofPlay) {
     if (!renderer)
         return;
+    const NoticeLook& look = ofPlay ? kPlayLook : kPauseLook;
+    const int paddingX = look.paddingX;
+    const int paddingY = look.paddingY;
     SDL_Surface* surface = nullptr;
-    if (TTF_Font* font = font_.Get()) {
+    if (TTF_Font* font = (ofPlay ? playFont_ : font_).Get()) {
         const SDL_Color ink{255, 236, 170, 255};
         surface = TTF_RenderUTF8_Blended(font, std::string(text).c_str(), ink);
     }
-    const int textW = surface ? surface->w : 160;
-    const int textH = surface ? surface->h : 44;
-    const SDL_Rect panel{(640 - textW) / 2 - kPaddingX, (480 - textH) / 2 - kPaddingY, textW + 2 * kPaddingX,
-                         textH + 2 * kPaddingY};
+    const int textW = surface ? surface->w : look.emptyW;
+    const int textH = surface ? surface->h : look.emptyH;
+    const int textY = look.centreY - textH / 2;
+    const SDL_Rect panel{(640 - textW) / 2 - paddingX, textY - paddingY, textW + 2 * paddingX,
+                         textH + 2 * paddingY};
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     // A dark panel with a light rim, its corners cut by one pixel.
     SDL_SetRenderDrawColor(renderer, 24, 18, 32, 215);
@@ -38,7 +51,7 @@ void SdlNotice::Draw(SDL_Renderer* renderer, std::string_view text) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     if (surface) {
         if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface)) {
-            const SDL_Rect dst{(640 - textW) / 2, (480 - textH) / 2, textW, textH};
+            const SDL_Rect dst{(640 - textW) / 2, textY, textW, textH};
             SDL_RenderCopy(renderer, texture, nullptr, &dst);
             SDL_DestroyTexture(texture);
         }

@@ -353,13 +353,13 @@ bool SdlSpriteDevice::WindowActive() {
     return screen_.active();
 }
 
-void SdlSpriteDevice::DrawNotice(std::string_view text) {
+void SdlSpriteDevice::DrawNotice(std::string_view text, NoticeKind kind) {
     if (!graphicsOn_)
         return;
     // Into the scene, also after a Flip, so that the last frame shows with the notice.
     if (scene_)
         SDL_SetRenderTarget(screen_.renderer(), scene_);
-    notice_.Draw(DrawRenderer(), text);
+    notice_.Draw(DrawRenderer(), text, kind == NoticeKind::Play);
 }
 
 void SdlSpriteDevice::PauseSounds(bool paused) {

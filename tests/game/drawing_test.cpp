@@ -1,5 +1,6 @@
+#include "common/sprite_sheet.h"
 #include "common/tiles.h"
-#include "game_test_support.h"
+#include "play_support.h"
 
 #include <gtest/gtest.h>
 
@@ -94,16 +95,92 @@ TEST_F(DrawingTest, CellsOutsideTheMapAreDrawnAsFloor) {
     }
 }
 
-TEST_F(DrawingTest, StatusMarkersAtTheStartOfALevelWithThreeBottleSpots) {
+TEST_F(DrawingTest, StatusMarkersWithTheirCountsBeside) {
     rig.game->level.moneyBar = 0;
+    rig.game->level.moneyStep = 80;
     rig.game->level.bottleBar = 318; // 3 spots × 106
+    rig.game->level.bottleStep = 106;
     rig.game->settings.lifeCharge = 32;
     rig.game->settings.teleportCharge = 48;
     rig.device.ClearBuffer(0);
     rig.game->DrawStatus();
-    EXPECT_EQ(rig.device.pendingDraws(),
-              (std::vector<SpriteDraw>{
-                  {8, 0, 0, 16}, {5, 0, 0, 0}, {7, 0, 32, 16}, {6, 0, 48, 32}, {9, 0, 2, 48}}));
+    // The markers, then the figures 28 pixels right of each: 0 money, 2 lives, 3 teleports,
+    // 3 bottles still to place.
+    EXPECT_EQ(rig.device.pendingDraws(), (std::vector<SpriteDraw>{{8, 0, 0, 16},
+                                                                  {5, 0, 0, 0},
+                                                                  {7, 0, 32, 16},
+                                                                  {6, 0, 48, 32},
+                                                                  {9, 0, 2, 48},
+                                                                  {SpriteFigures, 0, 28, 0},
+                                                                  {SpriteFigures, 2, 60, 16},
+                                                                  {SpriteFigures, 3, 76, 32},
+                                                                  {SpriteFigures, 3, 30, 48}}));
+
+    // Later: money of 3 cells, 10 lives (two figures 9 pixels apart), every bottle placed;
+    // a level without money cells counts none.
+    rig.game->level.moneyBar = 240;
+    rig.game->level.bottleBar = 0;
+    rig.game->settings.lifeCharge = 160;
+    rig.game->settings.teleportCharge = 0;
+    rig.device.ClearBuffer(0);
+    rig.game->DrawStatus();
+    const std::vector<SpriteDraw> figures(rig.device.pendingDraws().begin() + 5,
+                                          rig.device.pendingDraws().end());
+    EXPECT_EQ(figures, (std::vector<SpriteDraw>{{SpriteFigures, 3, 268, 0},
+                                                {SpriteFigures, 1, 188, 16},
+                                                {SpriteFigures, 0, 197, 16},
+                                                {SpriteFigures, 0, 28, 32},
+                                                {SpriteFigures, 0, 348, 48}}));
+    rig.game->level.moneyStep = 0;
+    rig.device.ClearBuffer(0);
+    rig.game->DrawStatus();
+    EXPECT_EQ(rig.device.pendingDraws()[5], (SpriteDraw{SpriteFigures, 0, 268, 0}));
+}
+
+// The outside of the building: a closed outer wall with a frame of floor round it, a piece of
+// furniture in the frame, a room and a door-less gap nowhere.
+TEST(DrawingOutside, FloorReachedFromTheEdgeIsOutsideUnlessTheHeroStandsThere) {
+    const std::vector<std::string> building = {
+        "..........", //
+        ".c........", //
+        "..######..", //
+        "..#....#..", //
+        "..#.@..#..", //
+        "..######..", //
+        "..........", //
+    };
+    struct Case {
+        std::string name;
+        int gapX, gapY; // a cell of the wall opened to floor, or -1
+        bool outside;   // the level has an outside
+    };
+    const Case cases[] = {{"closed", -1, -1, true}, {"open wall", 5, 2, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> picture = building;
+        if (c.gapX >= 0)
+            picture[static_cast<size_t>(c.gapY)][static_cast<size_t>(c.gapX)] = '.';
+        GameRig rig;
+        rig.WriteLevel("Level01.ZQT", PictureRows(picture));
+        rig.game->Form_Load("ZQ01");
+        ASSERT_TRUE(rig.game->LoadLevel());
+        rig.game->MarkOutside();
+        Game& g = *rig.game;
+        EXPECT_EQ(g.hasOutside, c.outside);
+        // Hero at (4, 4) at rest: the view shows columns 0..10 and rows 1..9.
+        rig.device.ClearBuffer(0);
+        g.DrawMap(static_cast<int16_t>(256 - 64 * 4), static_cast<int16_t>(192 - 64 * 4));
+        for (const SpriteDraw& d : rig.device.pendingDraws()) {
+            const int col = (d.x - (256 - 64 * 4)) / 64, row = (d.y - (192 - 64 * 4)) / 64;
+            const bool inMap = col < 10 && row < 7;
+            const char cell = inMap ? picture[static_cast<size_t>(row)][static_cast<size_t>(col)] : '.';
+            const bool inBuilding = inMap && col >= 3 && col <= 6 && row >= 3 && row <= 4;
+            if (c.outside && cell == '.' && !inBuilding)
+                EXPECT_EQ(d, (SpriteDraw{SpriteOutside, (col + row) & 1, d.x, d.y})) << col << "," << row;
+            else
+                EXPECT_EQ(d.sprite, SpriteTiles) << col << "," << row;
+        }
+    }
 }
 
 TEST_F(DrawingTest, EnemiesAreDrawnOnlyWhilePartlyOnTheScreen) {

@@ -185,6 +185,7 @@ TEST(GameStartup, SheetAndSpritesAreDefinedAsTheLayoutSays) {
         {4, 1, 1, 0, 3392, 64, 64, 108, 10, 1, 1}, {5, 1, 1, 256, 2624, 32, 32, 1, 1, 0, 1},
         {7, 1, 1, 288, 2624, 32, 32, 1, 1, 0, 1},  {6, 1, 1, 320, 2624, 32, 32, 1, 1, 0, 1},
         {8, 1, 1, 260, 2656, 352, 32, 1, 1, 0, 1}, {9, 1, 1, 352, 2624, 32, 32, 1, 1, 0, 1},
+        {10, 1, 1, 512, 1600, 64, 64, 2, 2, 0, 1}, {11, 1, 1, 384, 2624, 12, 16, 10, 10, 0, 1},
     };
     EXPECT_EQ(defined, expected);
 }
@@ -298,6 +299,7 @@ TEST(GameStartup, EveryFrameFollowsTheDrawingOrder) {
     expected.push_back(3);                            // the guard
     expected.push_back(0);                            // the hero
     expected.insert(expected.end(), {8, 5, 7, 6, 9}); // the status display
+    expected.insert(expected.end(), 4, 11);           // a figure beside each marker
     EXPECT_EQ(drawnSprites, expected);
     // Between two frames only the look for a pause: the P key and the window's focus.
     std::vector<std::string> between;

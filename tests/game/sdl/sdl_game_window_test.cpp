@@ -46,7 +46,18 @@ TEST(SdlGameWindow, EndScreenShowsThePictureAndTheLabelOnTheRight) {
         window.PlaceLabel(460, 0, 180, 480);
         window.SetPicture("CATCHED.BMP");
         EXPECT_EQ(ScenePixel(screen, 100, 100), 0x208040u);
-        EXPECT_EQ(ScenePixel(screen, 600, 300), 0xFFFFFFu); // the empty label still covers its strip
+        // The empty label still covers its strip: the paper of the pictures with its frame.
+        EXPECT_EQ(ScenePixel(screen, 600, 300), 0xF6F3E8u);
+        // Its frame lies 8 pixels in (give or take a pixel of the scaled output).
+        const auto frameNear = [&](int x, int y, bool across) {
+            for (int d = -1; d <= 1; ++d)
+                if (ScenePixel(screen, across ? x + d : x, across ? y : y + d) == 0xCDC0A2u)
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(frameNear(468, 300, true));
+        EXPECT_TRUE(frameNear(550, 8, false));
+        EXPECT_EQ(ScenePixel(screen, 463, 300), 0xF6F3E8u);
 
         window.SetLabelText("Za čas 02:05\r\nJste dosáhl score:\r\n920.");
         int dark = 0;
@@ -54,6 +65,8 @@ TEST(SdlGameWindow, EndScreenShowsThePictureAndTheLabelOnTheRight) {
             for (int x = 460; x < 640; x += 2)
                 dark += ScenePixel(screen, x, y) < 0x404040 ? 1 : 0;
         EXPECT_GT(dark, 20); // text drawn in the strip
+        for (int y = 12; y < 468; y += 4)
+            EXPECT_EQ(ScenePixel(screen, 474, y), 0xF6F3E8u) << "nothing in the padding, y " << y;
         EXPECT_EQ(ScenePixel(screen, 450, 10), 0x208040u);
 
         window.SetLabelVisible(false);
