@@ -106,9 +106,9 @@ void Game::Form_Activate() {
     if (!LoadLevel())
         return;
     BuildChaseBase();
+    MarkOutside();
     PlaceHero(hero.tileX, hero.tileY, DirUp);
     BuildChaseField();
-    MarkOutside();
     if (!InitMedia())
         return;
     RunGame();
@@ -190,9 +190,9 @@ void Game::RunGame() {
             DrawEnemies();
             DrawHero();
             DrawStatus();
+            DrawPlayNotice();
             device.Flip();
         } else {
-            DrawPlayNotice();
             device.WaitPass();
         }
     } while (!gameOver);
