@@ -62,6 +62,19 @@ EditorMap MakeMap() {
     return map;
 }
 
+// A crowd: a map `inner` cells square, walled round, the hero in the middle, a guard on every
+// other cell of every other row (a quarter of the map).
+EditorMap MakeCrowdMap(int inner) {
+    EditorMap map(inner, inner);
+    for (int i = 0; i < inner; ++i)
+        map.at(i, 0) = map.at(i, inner - 1) = map.at(0, i) = map.at(inner - 1, i) = 1;
+    for (int y = 2; y < inner - 2; y += 2)
+        for (int x = 2; x < inner - 2; x += 2)
+            map.at(x, y) = TileGuard;
+    map.at(inner / 2 + 1, inner / 2 + 1) = TileHeroStart;
+    return map;
+}
+
 struct TickRig {
     std::filesystem::path dir;
     RecordingSpriteDevice device;
@@ -69,7 +82,7 @@ struct TickRig {
     FakeClock clock;
     std::unique_ptr<Game> game;
 
-    TickRig() {
+    explicit TickRig(const EditorMap& map = MakeMap()) {
         dir = std::filesystem::temp_directory_path() / ("kelmot_tick_bench_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         SettingsRecord settings; // fastest game, deepest chase, fastest enemies
@@ -77,7 +90,7 @@ struct TickRig {
         settings.lifeCharge = 16 * 1000; // the hero is caught now and then; play goes on
         settings.teleportCharge = 0;
         WriteSettingsFile(dir / kSettingsFileName, settings);
-        WriteEditorLevel(dir / "Level01.ZQT", MakeMap());
+        WriteEditorLevel(dir / "Level01.ZQT", map);
 
         device.recordCalls = false;
         // Right for eight cells, then left for eight, over and over.
@@ -153,6 +166,20 @@ void BM_UpdateEnemies(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UpdateEnemies)->Unit(benchmark::kMicrosecond);
+
+// The enemies' share of a tick in a crowd (the largest playable map holds 511 × 511 cells):
+// the cost must grow with the number of enemies, not with its square.
+void BM_CrowdEnemies(benchmark::State& state) {
+    TickRig rig(MakeCrowdMap(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        rig.clock.secondsSinceMidnight += 1.0 / 60;
+        rig.game->UpdateEnemies();
+        rig.game->AnimateEnemies();
+        rig.game->DrawEnemies();
+    }
+    state.counters["enemies"] = static_cast<double>(rig.game->enemies.size() - 1);
+}
+BENCHMARK(BM_CrowdEnemies)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

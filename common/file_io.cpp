@@ -11,6 +11,8 @@
 #if defined(_WIN32)
 #include <windows.h>
 #else
+#include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -53,9 +55,45 @@ fs::path TemporarySibling(const fs::path& path) {
     return path.parent_path() / name;
 }
 
+#if !defined(_WIN32)
+// Temporary siblings of `path` left by a writer that died before its rename (a crash, a kill,
+// a power cut): removed when the process named in them is gone. A writer that is alive keeps
+// its file, so two programs saving at once do not disturb each other.
+void RemoveStrayTemporaries(const fs::path& path) {
+    const std::string prefix = "." + path.filename().string() + ".tmp";
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec)
+        return;
+    for (const fs::directory_iterator end; it != end; it.increment(ec)) {
+        if (ec)
+            return;
+        const std::string name = it->path().filename().string();
+        if (name.rfind(prefix, 0) != 0)
+            continue;
+        const std::string rest = name.substr(prefix.size());
+        const size_t dash = rest.find('-');
+        if (dash == 0 || dash == std::string::npos)
+            continue;
+        char* endOfNumber = nullptr;
+        const long pid = std::strtol(rest.c_str(), &endOfNumber, 10);
+        if (endOfNumber != rest.c_str() + dash || pid <= 0)
+            continue;
+        if (pid != static_cast<long>(getpid()) && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+            std::error_code removeError;
+            fs::remove(it->path(), removeError);
+        }
+    }
+}
+#endif
+
 } // namespace
 
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string* error) {
+#if !defined(_WIN32)
+    RemoveStrayTemporaries(path);
+#endif
     const fs::path temp = TemporarySibling(path);
 #if defined(_WIN32)
     {

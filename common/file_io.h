@@ -14,6 +14,7 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 // Replaces `path` with `bytes` so that a crash or a full disk never leaves a torn file:
 // the bytes go to a temporary file in the same folder, which is flushed and then renamed
 // over the old file. On failure the old file is untouched and `error` (when given) says why.
+// Temporary files that a writer killed before its rename left behind are removed first.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string* error = nullptr);
 

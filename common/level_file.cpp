@@ -39,9 +39,36 @@ int LevelFileData::CodeAt(int x, int y) const {
 
 namespace {
 
+// The lines of a text one at a time (as SplitLines cuts them), so that a file of a million
+// empty lines costs nothing before it is found out.
+class LineReader {
+public:
+    explicit LineReader(std::string_view bytes) : bytes_(bytes) {}
+    bool Next(std::string_view& line) {
+        if (at_ >= bytes_.size())
+            return false;
+        const size_t start = at_;
+        while (at_ < bytes_.size() && bytes_[at_] != '\r' && bytes_[at_] != '\n')
+            ++at_;
+        line = bytes_.substr(start, at_ - start);
+        if (at_ < bytes_.size()) {
+            if (bytes_[at_] == '\r' && at_ + 1 < bytes_.size() && bytes_[at_ + 1] == '\n')
+                ++at_;
+            ++at_;
+        }
+        return true;
+    }
+
+private:
+    std::string_view bytes_;
+    size_t at_ = 0;
+};
+
+enum class HeaderNumber { Ok, NotANumber, OutOfRange };
+
 // A header line as a whole number: optional blanks, an optional sign, digits, optional
-// blanks. Empty when the line is anything else or the value leaves the 16-bit range.
-std::optional<int> ParseHeaderNumber(std::string_view line) {
+// blanks, within the 16-bit range.
+HeaderNumber ParseHeaderNumber(std::string_view line, int& value) {
     auto blank = [](char c) { return c == ' ' || c == '\t'; };
     while (!line.empty() && blank(line.front()))
         line.remove_prefix(1);
@@ -50,14 +77,15 @@ std::optional<int> ParseHeaderNumber(std::string_view line) {
     if (!line.empty() && line.front() == '+')
         line.remove_prefix(1);
     if (line.empty())
-        return std::nullopt;
-    int value = 0;
-    const auto [end, ec] = std::from_chars(line.data(), line.data() + line.size(), value);
-    if (ec != std::errc() || end != line.data() + line.size())
-        return std::nullopt;
-    if (value < -32768 || value > 32767)
-        return std::nullopt;
-    return value;
+        return HeaderNumber::NotANumber;
+    long long wide = 0;
+    const auto [end, ec] = std::from_chars(line.data(), line.data() + line.size(), wide);
+    if (end != line.data() + line.size() || (ec != std::errc() && ec != std::errc::result_out_of_range))
+        return HeaderNumber::NotANumber;
+    if (ec == std::errc::result_out_of_range || wide < -32768 || wide > 32767)
+        return HeaderNumber::OutOfRange;
+    value = static_cast<int>(wide);
+    return HeaderNumber::Ok;
 }
 
 std::string Damaged(std::string_view fileName, const std::string& why) {
@@ -71,21 +99,28 @@ std::string NotFound(std::string_view fileName) {
 const char* kHeaderNames[3] = {"značka formátu (řádek 1)", "šířka mapy (řádek 2)", "výška mapy (řádek 3)"};
 
 // Reads the three header lines. Returns false and fills status/message on failure.
-bool ReadHeader(const std::vector<std::string_view>& lines, std::string_view fileName, int values[3],
-                LevelReadStatus& status, std::string& message) {
+bool ReadHeader(LineReader& lines, std::string_view fileName, int values[3], LevelReadStatus& status,
+                std::string& message) {
     for (int i = 0; i < 3; ++i) {
-        if (static_cast<size_t>(i) >= lines.size()) {
+        std::string_view line;
+        if (!lines.Next(line)) {
             status = LevelReadStatus::Damaged;
             message = Damaged(fileName, std::string("chybí ") + kHeaderNames[i]);
             return false;
         }
-        const auto value = ParseHeaderNumber(lines[static_cast<size_t>(i)]);
-        if (!value) {
+        switch (ParseHeaderNumber(line, values[i])) {
+        case HeaderNumber::Ok:
+            break;
+        case HeaderNumber::NotANumber:
             status = LevelReadStatus::Damaged;
             message = Damaged(fileName, std::string(kHeaderNames[i]) + " není číslo");
             return false;
+        case HeaderNumber::OutOfRange:
+            status = LevelReadStatus::Damaged;
+            message =
+                Damaged(fileName, std::string(kHeaderNames[i]) + " je číslo mimo rozsah −32768 až 32767");
+            return false;
         }
-        values[i] = *value;
     }
     return true;
 }
@@ -94,7 +129,7 @@ bool ReadHeader(const std::vector<std::string_view>& lines, std::string_view fil
 
 LevelReadResult ParseLevelFile(std::string_view bytes, std::string_view fileName) {
     LevelReadResult result;
-    const auto lines = SplitLines(bytes);
+    LineReader lines(bytes);
     int header[3] = {0, 0, 0};
     if (!ReadHeader(lines, fileName, header, result.status, result.message))
         return result;
@@ -110,8 +145,7 @@ LevelReadResult ParseLevelFile(std::string_view bytes, std::string_view fileName
         data = LevelFileData{};
         return result;
     }
-    for (size_t i = 3; i < lines.size(); ++i) {
-        const std::string_view line = lines[i];
+    for (std::string_view line; lines.Next(line);) {
         const int row = static_cast<int>(data.rows.size());
         if (static_cast<int>(line.size()) != data.width) {
             result.status = LevelReadStatus::LineLength;
@@ -125,7 +159,8 @@ LevelReadResult ParseLevelFile(std::string_view bytes, std::string_view fileName
             return result;
         }
         for (size_t x = 0; x < line.size(); ++x) {
-            if (static_cast<unsigned char>(line[x]) < kTileByteOffset) {
+            const unsigned char byte = static_cast<unsigned char>(line[x]);
+            if (byte < kTileByteOffset || byte > kTileByteOffset + kMaxFileTileCode) {
                 result.status = LevelReadStatus::Damaged;
                 result.message = Damaged(fileName, "neplatný znak v řádku mapy " + std::to_string(row) +
                                                        ", sloupec " + std::to_string(x));
@@ -138,12 +173,26 @@ LevelReadResult ParseLevelFile(std::string_view bytes, std::string_view fileName
 }
 
 LevelReadResult ReadLevelFile(const std::filesystem::path& folder, std::string_view fileName) {
+    LevelReadResult result;
     const auto path = FindFileNoCase(folder, fileName);
-    std::optional<std::string> bytes;
-    if (path)
-        bytes = ReadWholeFile(*path);
+    std::error_code ec;
+    // Only a regular file is opened (a pipe would never end), and none larger than the
+    // largest map the header may declare.
+    if (!path || !std::filesystem::is_regular_file(*path, ec)) {
+        result.status = LevelReadStatus::NotFound;
+        result.message = NotFound(fileName);
+        return result;
+    }
+    const auto size = std::filesystem::file_size(*path, ec);
+    if (!ec && size > kMaxLevelFileBytes) {
+        result.status = LevelReadStatus::Damaged;
+        result.message =
+            Damaged(fileName, "soubor je větší, než může být mapa " + std::to_string(kMaxLevelSide) + " × " +
+                                  std::to_string(kMaxLevelSide));
+        return result;
+    }
+    const std::optional<std::string> bytes = ReadWholeFile(*path);
     if (!bytes) {
-        LevelReadResult result;
         result.status = LevelReadStatus::NotFound;
         result.message = NotFound(fileName);
         return result;
@@ -198,13 +247,14 @@ EditorReadResult ParseEditorLevel(std::string_view bytes, std::string_view fileN
             result.message = Damaged(fileName, std::string("chybí ") + kHeaderNames[i]);
             return result;
         }
-        const auto value = ParseHeaderNumber(lines[static_cast<size_t>(i)]);
-        if (!value) {
+        const HeaderNumber parsed = ParseHeaderNumber(lines[static_cast<size_t>(i)], header[i]);
+        if (parsed != HeaderNumber::Ok) {
             result.status = LevelReadStatus::Damaged;
-            result.message = Damaged(fileName, std::string(kHeaderNames[i]) + " není číslo");
+            result.message = Damaged(
+                fileName, std::string(kHeaderNames[i]) +
+                              (parsed == HeaderNumber::NotANumber ? " není číslo" : " je číslo mimo rozsah"));
             return result;
         }
-        header[i] = *value;
     }
     const int w = header[1] - 2 * kLevelFrame;
     const int h = header[2] - 2 * kLevelFrame;

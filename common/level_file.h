@@ -3,6 +3,7 @@
 // writes and reads only its inner area inside a frame of 7 floor cells.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,6 +16,10 @@ namespace kelmot {
 inline constexpr int kLevelFrame = 7;
 // Largest width or height a level file may declare; larger files are reported as damaged.
 inline constexpr int kMaxLevelSide = 1024;
+// Largest level file read at all: the largest map with CR LF line ends and generous room for
+// the three header lines.
+inline constexpr std::uintmax_t kMaxLevelFileBytes =
+    static_cast<std::uintmax_t>(kMaxLevelSide) * (kMaxLevelSide + 2) + 256;
 
 enum class LevelReadStatus {
     Ok,

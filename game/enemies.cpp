@@ -168,16 +168,17 @@ void Game::EnemyTurnAside(size_t e) {
 
 // An enemy that has never moved does not hold its start cell, so another enemy may already
 // be entering it when it leaves: the cell is freed only when no other enemy is headed there.
+// The count of enemies per cell makes that a look at one cell, whatever the number of enemies.
 void Game::MarkEnemyCell(size_t e) {
     const Actor& enemy = enemies[e];
-    if (level.cells.At(enemy.prevTileX, enemy.prevTileY) == TileEnemyHeld) {
-        bool heldByOther = false;
-        for (size_t other = 1; other < enemies.size() && !heldByOther; ++other)
-            heldByOther = other != e && enemies[other].tileX == enemy.prevTileX &&
-                          enemies[other].tileY == enemy.prevTileY;
-        if (!heldByOther)
-            level.cells(enemy.prevTileX, enemy.prevTileY) = TileFloor;
-    }
+    if (enemyCount.Contains(enemy.prevTileX, enemy.prevTileY) &&
+        enemyCount(enemy.prevTileX, enemy.prevTileY) > 0)
+        enemyCount(enemy.prevTileX, enemy.prevTileY) -= 1;
+    if (enemyCount.Contains(enemy.tileX, enemy.tileY))
+        enemyCount(enemy.tileX, enemy.tileY) += 1;
+    if (level.cells.At(enemy.prevTileX, enemy.prevTileY) == TileEnemyHeld &&
+        enemyCount.At(enemy.prevTileX, enemy.prevTileY) == 0)
+        level.cells(enemy.prevTileX, enemy.prevTileY) = TileFloor;
     level.cells(enemy.tileX, enemy.tileY) = TileEnemyHeld;
 }
 

@@ -194,6 +194,7 @@ public:
     LevelInfo level;                  ///< the map and its counters
     std::vector<ToiletEntry> toilets; ///< every toilet of the map, in file order
     std::vector<Actor> enemies;       ///< element 0 is a placeholder that is never moved or drawn
+    CellGrid enemyCount;              ///< how many enemies have each cell as their tile
 
     // The outside of the building (drawing only; the rules never look at it).
     bool hasOutside = false; ///< the level has a closed outer wall round the hero

@@ -143,6 +143,18 @@ bool Game::InitMedia() {
             device.LoadSound(kMusicSlot, musicFileName);
     }
     device.LoadSheet(sheetFileName, 10, keyColour);
+    if (!device.SheetLoaded()) {
+        // Without its pictures the game cannot be played: said and ended, as for a level.
+        if (settings.soundOn == kTrue || settings.music != 0)
+            device.EndSound();
+        device.EndGraphics();
+        window.ShowMessage("CHYBA: Obrázky hry ze souboru " + sheetFileName +
+                               " nelze načíst. Soubor chybí nebo je poškozený.",
+                           kErrorTitle, MessageIcon::Critical);
+        failed = true;
+        CloseWindow();
+        return false;
+    }
     for (const SpriteLayout& s : kSpriteLayouts)
         device.DefineSprite(s.sprite, 1, 1, s.srcX, s.srcY, s.frameW, s.frameH, s.frameCount, s.perRow,
                             s.flag, 1);

@@ -4,7 +4,20 @@
 #include "game/animation.h"
 #include "game/game.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace kelmot {
+
+namespace {
+
+// One more teleport or life (16 units), held at the largest 16-bit value: a reserve that is
+// already full never wraps round to a negative one.
+int16_t AddCharge(int16_t charge) {
+    return static_cast<int16_t>(std::min<int32_t>(charge + 16, INT16_MAX));
+}
+
+} // namespace
 
 namespace {
 
@@ -95,11 +108,11 @@ void Game::UpdateHero() {
                 clearCell();
                 break;
             case TileTeleport:
-                settings.teleportCharge = static_cast<int16_t>(settings.teleportCharge + 16);
+                settings.teleportCharge = AddCharge(settings.teleportCharge);
                 clearCell();
                 break;
             case TileLife:
-                settings.lifeCharge = static_cast<int16_t>(settings.lifeCharge + 16);
+                settings.lifeCharge = AddCharge(settings.lifeCharge);
                 clearCell();
                 break;
             case TileExit:

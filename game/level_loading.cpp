@@ -44,6 +44,7 @@ bool Game::LoadLevel() {
     level.width = static_cast<int16_t>(data.width);
     level.height = static_cast<int16_t>(data.height);
     level.cells.Reset(level.width, level.height);
+    enemyCount.Reset(level.width, level.height);
 
     // The counters are 16-bit in the record; the raw counts are kept wider so that a
     // crowded map cannot wrap them.
@@ -111,6 +112,8 @@ void Game::AddEnemy(int16_t x, int16_t y, int32_t kind) {
     enemy.kind = kind;
     enemy.speed = kind == 1 ? bossSpeed : kind == 3 ? guardSpeed : secretSpeed;
     enemies.push_back(enemy);
+    if (enemyCount.Contains(x, y))
+        enemyCount(x, y) += 1;
 }
 
 } // namespace kelmot

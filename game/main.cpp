@@ -33,6 +33,14 @@ int main(int argc, char** argv) {
     kelmot::SystemClock clock;
     kelmot::Game game(device, window, clock, ".", paths.playerFolder());
 
+    // Nothing can be shown without a display, not even a message: said on the terminal.
+    if (!screen.EnsureVideo()) {
+        std::fputs("CHYBA: Hru nelze zobrazit: není k dispozici žádná obrazovka (X11 ani Wayland).\n"
+                   "Spusťte ji na ploše, nebo pro zkoušky nastavte SDL_VIDEODRIVER.\n",
+                   stderr);
+        return 1;
+    }
+
     game.Form_Load(commandLine);
     if (!game.WindowClosed()) {
         window.Show();

@@ -52,6 +52,8 @@ public:
     // Loads the sprite sheet; pixels of `keyColour` are transparent. A missing or unreadable
     // file leaves no sheet: sprites then draw nothing.
     virtual void LoadSheet(std::string_view fileName, int16_t mode, int32_t keyColour) = 0;
+    // True when the last LoadSheet gave a sheet (the game cannot be played without one).
+    virtual bool SheetLoaded() const = 0;
     // Frame n of `sprite` is the rectangle at (srcX + (n mod perRow)·w, srcY + (n div perRow)·h).
     virtual void DefineSprite(int32_t sprite, int32_t a, int32_t b, int32_t srcX, int32_t srcY,
                               int32_t frameW, int32_t frameH, int32_t frameCount, int32_t perRow,

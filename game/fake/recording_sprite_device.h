@@ -35,6 +35,8 @@ public:
     // Results of the two operations the game tests.
     int32_t initGraphicsResult = 0;
     int32_t initSoundResult = 0;
+    // What SheetLoaded answers.
+    bool sheetLoads = true;
     // What FailureReason says after a failed start.
     std::string failureReason;
     // When false, only the draws and the counters are kept (long runs, benchmarks).
@@ -70,6 +72,7 @@ public:
     void Flip() override;
     void WaitPass() override;
     void LoadSheet(std::string_view fileName, int16_t mode, int32_t keyColour) override;
+    bool SheetLoaded() const override { return sheetLoads; }
     void DefineSprite(int32_t sprite, int32_t a, int32_t b, int32_t srcX, int32_t srcY, int32_t frameW,
                       int32_t frameH, int32_t frameCount, int32_t perRow, int32_t flag, int16_t c) override;
     void DrawSprite(int32_t sprite) override;

@@ -3,6 +3,7 @@
 #include "game/sdl/sdl_message_box.h"
 
 #include <SDL_ttf.h>
+#include <cstdio>
 
 namespace kelmot {
 
@@ -20,9 +21,17 @@ TTF_Font* SdlFont::Get() {
     ttfStarted_ = TTF_Init() == 0;
     if (!ttfStarted_)
         return nullptr;
-    const std::string file = FindFontFile(pattern_.c_str());
+    std::string file = FindFontFile(pattern_.c_str());
     if (!file.empty())
         font_ = TTF_OpenFont(file.c_str(), pixels_);
+    if (!font_) {
+        // Any face at all rather than no text: the score must show.
+        file = FindFontFile("sans-serif");
+        if (!file.empty())
+            font_ = TTF_OpenFont(file.c_str(), pixels_);
+        std::fprintf(stderr, "Upozornění: písmo %s nenalezeno, %s\n", pattern_.c_str(),
+                     font_ ? ("použito " + file).c_str() : "texty se nezobrazí");
+    }
     return font_;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/end_screen_look.h"
 #include "common/file_io.h"
+#include "game/picture_size.h"
 #include "game/sdl/sdl_message_box.h"
 #include "game/sdl/sdl_screen.h"
 
@@ -107,6 +108,14 @@ void SdlGameWindow::SetPicture(std::string_view fileName) {
         return;
     screen_.ShowFullscreen();
     const std::string path = ResolveFileName(std::filesystem::current_path(), fileName).string();
+    // A header claiming a huge picture is refused before the picture is read: the window's own
+    // background shows, as for a missing file.
+    if (!AcceptablePicture(PictureFileSize(path))) {
+        if (std::filesystem::exists(path))
+            std::fprintf(stderr, "Upozornění: obrázek %s je poškozený nebo příliš velký.\n", path.c_str());
+        Render();
+        return;
+    }
     if (SDL_Surface* surface = IMG_Load(path.c_str())) {
         picture_ = SDL_CreateTextureFromSurface(screen_.renderer(), surface);
         pictureW_ = surface->w;

@@ -69,6 +69,16 @@ bool OnSoftwareOpenGl(SDL_Renderer* renderer) {
 bool SdlScreen::EnsureVideo() {
     if (!videoReady_) {
         videoReady_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        // Without a display SDL falls back to drivers that show nothing: a game nobody can see
+        // or a message box nobody can close. They are taken only when asked for by name.
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        const char* driver = videoReady_ ? SDL_GetCurrentVideoDriver() : nullptr;
+        if (videoReady_ && (asked == nullptr || *asked == '\0') && driver != nullptr &&
+            (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+             std::strcmp(driver, "evdev") == 0)) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            videoReady_ = false;
+        }
         // Controllers are a bonus: without them (or their subsystem) the keyboard plays.
         if (videoReady_)
             SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);

@@ -1,6 +1,8 @@
 #include "game/sdl/sdl_sprite_device.h"
 
 #include "common/file_io.h"
+#include "common/sprite_sheet.h"
+#include "game/picture_size.h"
 #include "game/sdl/sdl_screen.h"
 
 #include <SDL.h>
@@ -266,7 +268,12 @@ void SdlSpriteDevice::LoadSheet(std::string_view fileName, int16_t /*mode*/, int
     FreeSheet();
     if (!graphicsOn_)
         return;
-    SDL_Surface* loaded = IMG_Load(ResolveInCurrentFolder(fileName).c_str());
+    const std::string path = ResolveInCurrentFolder(fileName);
+    // Nothing larger than the sheet the game knows is read (a damaged header would cost its
+    // claimed size in memory); the game then says that the sheet is damaged.
+    if (!AcceptablePicture(PictureFileSize(path), kSheetWidth, kSheetHeight))
+        return;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded)
         return;
     SDL_Surface* keyed = KeyedSheet(loaded, keyColour, palette_, sheetHasPalette_);

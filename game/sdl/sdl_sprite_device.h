@@ -32,6 +32,7 @@ public:
     void Flip() override;
     void WaitPass() override;
     void LoadSheet(std::string_view fileName, int16_t mode, int32_t keyColour) override;
+    bool SheetLoaded() const override { return sheet_ != nullptr; }
     void DefineSprite(int32_t sprite, int32_t a, int32_t b, int32_t srcX, int32_t srcY, int32_t frameW,
                       int32_t frameH, int32_t frameCount, int32_t perRow, int32_t flag, int16_t c) override;
     void DrawSprite(int32_t sprite) override;

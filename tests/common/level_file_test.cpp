@@ -3,6 +3,7 @@
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace kelmot {
 namespace {
@@ -162,7 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"WidthNotANumber", "1\r\nabc\r\n5\r\n", LevelReadStatus::Damaged,
                                   "šířka mapy (řádek 2) není číslo"},
                       DamagedCase{"TrailingJunk", "1\r\n5x\r\n5\r\n", LevelReadStatus::Damaged, "není číslo"},
-                      DamagedCase{"Overflow", "1\r\n99999\r\n5\r\n", LevelReadStatus::Damaged, "není číslo"},
+                      DamagedCase{"Overflow", "1\r\n99999\r\n5\r\n", LevelReadStatus::Damaged, "mimo rozsah"},
+                      DamagedCase{"HugeNumber", "1\r\n5\r\n123456789012345678901\r\n",
+                                  LevelReadStatus::Damaged, "výška mapy (řádek 3) je číslo mimo rozsah"},
                       DamagedCase{"Negative", "1\r\n-4\r\n5\r\n", LevelReadStatus::Damaged, "rozměr"},
                       DamagedCase{"Zero", "1\r\n0\r\n5\r\n", LevelReadStatus::Damaged, "rozměr"},
                       DamagedCase{"Absurd", "1\r\n30000\r\n30000\r\n", LevelReadStatus::Damaged, "rozměr"},
@@ -170,6 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   "víc řádků"},
                       DamagedCase{"ByteBelow48", "1\r\n3\r\n1\r\n0/0\r\n", LevelReadStatus::Damaged,
                                   "řádku mapy 0, sloupec 1"},
+                      DamagedCase{"ByteAboveTheLastCode", "1\r\n3\r\n1\r\n00\xBB\r\n",
+                                  LevelReadStatus::Damaged, "řádku mapy 0, sloupec 2"},
                       DamagedCase{"EmptyLineInMap", "1\r\n2\r\n2\r\n00\r\n\r\n00\r\n",
                                   LevelReadStatus::LineLength, "NEODPOVIDA DELKA RADKU 1"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -207,6 +212,28 @@ TEST(LevelFile, EditorReaderRejectsDamagedHeaderButKeepsUnknownCodes) {
     EXPECT_EQ(again.map.at(1, 2), TileFloor);
     EXPECT_EQ(again.map.at(2, 1), TileFloor);
     EXPECT_EQ(again.map.at(1, 1), 7);
+}
+
+// A level file is read only when it is a regular file no larger than the largest map: a
+// pipe would block for ever, a huge file would cost its size in memory before its message.
+TEST(LevelFile, OnlyRegularFilesOfAPossibleSizeAreRead) {
+    testing::TempDir dir;
+    std::string huge = "1\r\n2\r\n2\r\n";
+    huge += std::string(static_cast<size_t>(kMaxLevelFileBytes), '\r');
+    dir.Write("Level01.ZQT", huge);
+    const LevelReadResult big = ReadLevelFile(dir.path(), "Level01.ZQT");
+    EXPECT_EQ(big.status, LevelReadStatus::Damaged);
+    EXPECT_NE(big.message.find("větší"), std::string::npos) << big.message;
+
+    ASSERT_EQ(mkfifo((dir / "Level02.ZQT").c_str(), 0600), 0);
+    EXPECT_EQ(ReadLevelFile(dir.path(), "Level02.ZQT").status, LevelReadStatus::NotFound);
+
+    // The largest allowed map still reads.
+    std::string largest = "1\r\n1024\r\n1024\r\n";
+    for (int y = 0; y < 1024; ++y)
+        largest += std::string(1024, '0') + "\r\n";
+    dir.Write("Level03.ZQT", largest);
+    EXPECT_TRUE(ReadLevelFile(dir.path(), "Level03.ZQT").ok());
 }
 
 TEST(LevelFile, FilesAreFoundWithoutRegardToLetterCase) {

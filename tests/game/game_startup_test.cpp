@@ -225,6 +225,25 @@ TEST(GameStartup, SoundFailureGivesTheScreenBackShowsTheMessageAndRunsNothing) {
               (std::vector<std::string>{"hWnd", "InitGraphics", "InitSound", "EndGraphics"}));
 }
 
+TEST(GameStartup, AMissingSheetIsToldNamingTheFileAndNothingIsPlayed) {
+    GameRig rig;
+    SettingsRecord s;
+    s.colourDepth = 1;
+    rig.WriteSettings(s);
+    WriteSmallLevel(rig);
+    rig.device.sheetLoads = false;
+    rig.game->Form_Load("ZQ07");
+    rig.game->Form_Activate();
+    ASSERT_EQ(rig.window.messages.size(), 1u);
+    EXPECT_EQ(rig.window.messages[0].text,
+              "CHYBA: Obrázky hry ze souboru Alles8X.ZQB nelze načíst. Soubor chybí nebo je poškozený.");
+    EXPECT_EQ(rig.window.messages[0].icon, MessageIcon::Critical);
+    EXPECT_TRUE(rig.window.closed);
+    EXPECT_EQ(rig.game->ExitCode(), 1);
+    EXPECT_EQ(rig.device.flips(), 0);
+    EXPECT_EQ(rig.device.CallNames().back(), "EndGraphics");
+}
+
 TEST(GameStartup, EscapeEndsTheLoopReleasesTheMediaAndClosesAtOnce) {
     GameRig rig;
     SettingsRecord s;

@@ -232,6 +232,19 @@ TEST(HeroWalking, ItemsVanishAsTheStepOntoThemBegins) {
     }
 }
 
+// A full reserve stays full: 32767 plus a life is 32767, never a negative reserve.
+TEST(HeroWalking, AFullReserveDoesNotWrapRound) {
+    for (int16_t SettingsRecord::*charge : {&SettingsRecord::lifeCharge, &SettingsRecord::teleportCharge}) {
+        SettingsRecord s = QuickSettings();
+        s.*charge = 32767 - 3;
+        PlayRig rig({"######", charge == &SettingsRecord::lifeCharge ? "#.L@.#" : "#.T@.#", "######"}, s);
+        rig.keys = [](int64_t f) { return f == 0 ? KeySet{VkLeft} : KeySet{}; };
+        rig.escapeFrame = 9;
+        rig.Run();
+        EXPECT_EQ(rig.g().settings.*charge, 32767);
+    }
+}
+
 TEST(HeroWalking, ClosedExitSaysNoAtEachEntryAndTheOpenExitFinishes) {
     {
         PlayRig rig({"#AA#", "#*X@", "####"});

@@ -3,9 +3,11 @@
 #include "tests/support/temp_dir.h"
 
 #include <SDL.h>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace kelmot::testing {
 namespace {
@@ -70,8 +72,21 @@ TEST(SdlGameWindow, EndScreenShowsThePictureAndTheLabelOnTheRight) {
         window.SetLabelVisible(false);
         EXPECT_EQ(ScenePixel(screen, 600, 300), 0x208040u);
 
-        // A missing picture leaves the window's own background.
+        // A missing picture leaves the window's own background, and so does one whose header
+        // claims 30000 × 30000 pixels (refused before it is read).
         window.SetPicture("final.bmp");
+        EXPECT_EQ(ScenePixel(screen, 100, 100), 0xD4D0C8u);
+        {
+            std::string huge = "BM" + std::string(12, '\0');
+            for (const uint32_t v : {40u, 30000u, 30000u})
+                for (int b = 0; b < 4; ++b)
+                    huge += static_cast<char>(v >> (8 * b));
+            huge += std::string(100, '\0');
+            FILE* f = std::fopen("success.bmp", "wb");
+            std::fwrite(huge.data(), 1, huge.size(), f);
+            std::fclose(f);
+        }
+        window.SetPicture("success.bmp");
         EXPECT_EQ(ScenePixel(screen, 100, 100), 0xD4D0C8u);
 
         // Typed keys wait for the end screen; serving the messages drops them.
