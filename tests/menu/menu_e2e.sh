@@ -110,4 +110,5 @@ wait_for 10 bash -c "! kill -0 $menu 2>/dev/null" || fail "the menu did not clos
 echo "PASSED"
 RUN
 chmod +x "$work/run.sh"
-timeout 120 xvfb-run -a -s "-screen 0 1280x960x24" "$work/run.sh"
+# A display number of its own: a server of an earlier test may still be closing on :99.
+timeout 120 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1280x960x24" "$work/run.sh"

@@ -162,4 +162,5 @@ echo "level 99 saved by the editor in $player and won in the game"
 echo "PASSED"
 RUN
 chmod +x "$work/run.sh"
-timeout 120 xvfb-run -a -s "-screen 0 1280x960x24" "$work/run.sh" "$work"
+# A display number of its own: a server of an earlier test may still be closing on :99.
+timeout 120 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1280x960x24" "$work/run.sh" "$work"
