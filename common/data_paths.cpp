@@ -3,6 +3,7 @@
 #include "common/file_io.h"
 #include "common/settings.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <system_error>
 
@@ -80,23 +81,22 @@ DataPaths DataPaths::ForProgramFolder(const fs::path& programFolder, const UserE
 }
 
 DataPaths DataPaths::ForRunningProgram(const char* argv0) {
-    std::error_code ec;
-    fs::path exe;
-#if defined(_WIN32)
-    (void)argv0;
-#else
-    exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec)
-        exe.clear();
-#endif
-    if (exe.empty() && argv0 && *argv0) {
-        exe = fs::absolute(fs::path(argv0), ec);
-        if (ec)
-            exe.clear();
-    }
-    if (exe.empty() || !exe.has_parent_path())
+    const std::optional<fs::path> folder = ExecutableFolder(argv0);
+    if (!folder) {
+        std::error_code ec;
         return Portable(fs::current_path(ec));
-    return ForProgramFolder(exe.parent_path(), CurrentUserEnvironment());
+    }
+    return ForProgramFolder(*folder, CurrentUserEnvironment());
+}
+
+DataPaths DataPaths::EnterForRunningProgram(const char* argv0, const char* programName) {
+    const DataPaths paths = ForRunningProgram(argv0);
+    std::error_code ec;
+    fs::current_path(paths.dataFolder(), ec);
+    std::string error;
+    if (!paths.PreparePlayerFolder(&error))
+        std::fprintf(stderr, "%s: %s\n", programName, error.c_str());
+    return paths;
 }
 
 fs::path DataPaths::DataFile(std::string_view name) const {

@@ -38,6 +38,10 @@ public:
     // The paths of the running program: its executable's folder (`argv0` when the system
     // cannot tell) and the real environment.
     static DataPaths ForRunningProgram(const char* argv0);
+    // The start of every program: the paths of the running program, its data folder made the
+    // current directory (so that bare data file names work), and the player's folder prepared;
+    // a problem with that folder is printed on standard error after `programName`.
+    static DataPaths EnterForRunningProgram(const char* argv0, const char* programName);
 
     bool installed() const { return installed_; }
     const std::filesystem::path& programFolder() const { return programFolder_; }

@@ -206,7 +206,7 @@ fs::path ResolveFileName(const fs::path& folder, std::string_view name) {
     return folder.empty() ? fs::path(std::string(name)) : folder / fs::path(std::string(name));
 }
 
-bool EnterExecutableFolder(const char* argv0) {
+std::optional<fs::path> ExecutableFolder(const char* argv0) {
     std::error_code ec;
     fs::path exe;
 #if defined(_WIN32)
@@ -225,9 +225,8 @@ bool EnterExecutableFolder(const char* argv0) {
             exe.clear();
     }
     if (exe.empty() || !exe.has_parent_path())
-        return false;
-    fs::current_path(exe.parent_path(), ec);
-    return !ec;
+        return std::nullopt;
+    return exe.parent_path();
 }
 
 } // namespace kelmot

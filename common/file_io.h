@@ -27,9 +27,8 @@ std::optional<std::filesystem::path> FindFileNoCase(const std::filesystem::path&
 // case, else folder / name exactly as given (for a file about to be created).
 std::filesystem::path ResolveFileName(const std::filesystem::path& folder, std::string_view name);
 
-// Makes the folder that holds the running executable the current directory, so the bare
-// data file names work however the program was started. `argv0` is the fallback when the
-// system cannot tell where the executable is. Returns false when the folder is unknown.
-bool EnterExecutableFolder(const char* argv0);
+// The folder that holds the running executable; `argv0` is the fallback when the system
+// cannot tell. Empty when it is unknown.
+std::optional<std::filesystem::path> ExecutableFolder(const char* argv0);
 
 } // namespace kelmot

@@ -5,18 +5,12 @@
 #include "editor/editor_window.h"
 
 #include <QApplication>
-#include <cstdio>
-#include <filesystem>
 #include <string>
 
 int main(int argc, char** argv) {
     // The tile pictures are read from the data folder; level99.ZQT is the player's.
-    const kelmot::DataPaths paths = kelmot::DataPaths::ForRunningProgram(argc > 0 ? argv[0] : nullptr);
-    std::error_code ec;
-    std::filesystem::current_path(paths.dataFolder(), ec);
-    std::string prepareError;
-    if (!paths.PreparePlayerFolder(&prepareError))
-        std::fprintf(stderr, "kelmotedit: %s\n", prepareError.c_str());
+    const kelmot::DataPaths paths =
+        kelmot::DataPaths::EnterForRunningProgram(argc > 0 ? argv[0] : nullptr, "kelmotedit");
     QApplication app(argc, argv);
     kelmot::QtDialogs dialogs(nullptr);
     kelmot::ProcessGameLauncher launcher;

@@ -7,18 +7,13 @@
 #include "game/system_clock.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 int main(int argc, char** argv) {
     // The media are opened by bare names in the data folder; the settings and the user level
     // are the player's.
-    const kelmot::DataPaths paths = kelmot::DataPaths::ForRunningProgram(argc > 0 ? argv[0] : nullptr);
-    std::error_code ec;
-    std::filesystem::current_path(paths.dataFolder(), ec);
-    std::string prepareError;
-    if (!paths.PreparePlayerFolder(&prepareError))
-        std::fprintf(stderr, "kelmot: %s\n", prepareError.c_str());
+    const kelmot::DataPaths paths =
+        kelmot::DataPaths::EnterForRunningProgram(argc > 0 ? argv[0] : nullptr, "kelmot");
     // The program's argument string, as one line.
     std::string commandLine;
     for (int i = 1; i < argc; ++i) {

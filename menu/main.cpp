@@ -7,19 +7,13 @@
 #include "menu/screen_mode.h"
 
 #include <QApplication>
-#include <cstdio>
-#include <filesystem>
 #include <string>
 
 int main(int argc, char** argv) {
     // The game is started from the programs' folder; it finds the same data and player's
     // folders as the menu, so both read and write the same settings file.
-    const kelmot::DataPaths paths = kelmot::DataPaths::ForRunningProgram(argc > 0 ? argv[0] : nullptr);
-    std::error_code ec;
-    std::filesystem::current_path(paths.dataFolder(), ec);
-    std::string prepareError;
-    if (!paths.PreparePlayerFolder(&prepareError))
-        std::fprintf(stderr, "kelmotmenu: %s\n", prepareError.c_str());
+    const kelmot::DataPaths paths =
+        kelmot::DataPaths::EnterForRunningProgram(argc > 0 ? argv[0] : nullptr, "kelmotmenu");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KelmotMan"));
 
