@@ -6,8 +6,9 @@ set -u
 dist=${1:?dist folder}
 command -v xvfb-run >/dev/null && command -v xdotool >/dev/null || { echo "needs xvfb-run and xdotool"; exit 77; }
 if [ -z "${KELMOT_UNDER_XVFB:-}" ]; then
-  # A display number of its own: a server of an earlier test may still be closing on :99.
-  KELMOT_UNDER_XVFB=1 exec xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1280x960x24 -nolisten tcp" bash "$0" "$@"
+  # A display number of its own, and a server that does not reset when its last client leaves
+  # (a program started right then would find no display).
+  KELMOT_UNDER_XVFB=1 exec xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1280x960x24 -nolisten tcp -noreset" bash "$0" "$@"
 fi
 export SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER

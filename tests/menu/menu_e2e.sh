@@ -110,5 +110,6 @@ wait_for 10 bash -c "! kill -0 $menu 2>/dev/null" || fail "the menu did not clos
 echo "PASSED"
 RUN
 chmod +x "$work/run.sh"
-# A display number of its own: a server of an earlier test may still be closing on :99.
-timeout 120 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1280x960x24" "$work/run.sh"
+# A display number of its own, and a server that does not reset when its last client leaves
+# (a program started right then would find no display).
+timeout 120 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1280x960x24 -noreset" "$work/run.sh"

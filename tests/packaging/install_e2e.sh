@@ -162,5 +162,6 @@ echo "level 99 saved by the editor in $player and won in the game"
 echo "PASSED"
 RUN
 chmod +x "$work/run.sh"
-# A display number of its own: a server of an earlier test may still be closing on :99.
-timeout 120 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1280x960x24" "$work/run.sh" "$work"
+# A display number of its own, and a server that does not reset when its last client leaves
+# (a program started right then would find no display).
+timeout 120 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1280x960x24 -noreset" "$work/run.sh" "$work"
