@@ -17,16 +17,6 @@ constexpr int kSheetRows = 14;
 const QColor kPointerColour(0, 0, 255);
 } // namespace
 
-int MouseButtonsOf(Qt::MouseButtons buttons) {
-    if (buttons == Qt::NoButton)
-        return ButtonNone;
-    if (buttons == Qt::LeftButton)
-        return ButtonLeft;
-    if (buttons == Qt::RightButton)
-        return ButtonRight;
-    return ButtonOther;
-}
-
 bool TileSheet::Load(const std::filesystem::path& file) {
     loaded_ = false;
     const QImage sheet(QString::fromStdString(file.string()));
@@ -49,7 +39,7 @@ void TileSheet::Draw(QPainter& painter, int x, int y, int code) const {
 }
 
 MapCanvas::MapCanvas(const MapDocument& doc, const TileSheet& sheet, QWidget* parent)
-    : QWidget(parent), doc_(doc), sheet_(sheet) {
+    : MouseSurface(parent), doc_(doc), sheet_(sheet) {
     setObjectName("Picture2");
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -84,20 +74,6 @@ void MapCanvas::paintEvent(QPaintEvent* event) {
     p.setPen(QPen(kPointerColour, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(pointer_.adjusted(0, 0, -1, -1));
-}
-
-void MapCanvas::mousePressEvent(QMouseEvent* event) {
-    Q_EMIT mouseDown(MouseButtonsOf(event->buttons()), static_cast<float>(event->position().x()),
-                     static_cast<float>(event->position().y()));
-}
-
-void MapCanvas::mouseMoveEvent(QMouseEvent* event) {
-    Q_EMIT mouseMove(MouseButtonsOf(event->buttons()), static_cast<float>(event->position().x()),
-                     static_cast<float>(event->position().y()));
-}
-
-void MapCanvas::mouseReleaseEvent(QMouseEvent* event) {
-    Q_EMIT mouseUp(MouseButtonsOf(event->buttons()));
 }
 
 } // namespace kelmot::editor

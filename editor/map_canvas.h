@@ -3,9 +3,10 @@
 // map document, cut from the tile sheet, and the blue pointer rectangle (Shape2) on top.
 #pragma once
 
+#include "editor/mouse_surface.h"
+
 #include <QPixmap>
 #include <QRect>
-#include <QWidget>
 #include <array>
 #include <filesystem>
 
@@ -32,7 +33,7 @@ private:
     bool loaded_ = false;
 };
 
-class MapCanvas : public QWidget {
+class MapCanvas : public MouseSurface {
     Q_OBJECT
 
 public:
@@ -43,24 +44,13 @@ public:
     // Repaints one cell.
     void CellChanged(int x, int y);
 
-Q_SIGNALS:
-    void mouseDown(int button, float x, float y);
-    void mouseMove(int button, float x, float y);
-    void mouseUp(int button);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     const MapDocument& doc_;
     const TileSheet& sheet_;
     QRect pointer_{0, 0, 64, 64}; // Shape2
 };
-
-// The button set of a mouse event: 1 left alone, 2 right alone, 0 none, 4 anything else.
-int MouseButtonsOf(Qt::MouseButtons buttons);
 
 } // namespace kelmot::editor

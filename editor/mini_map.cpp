@@ -16,7 +16,7 @@ const QColor kFrameColour(255, 0, 0);
 constexpr int kPenWidth = 6;
 } // namespace
 
-MiniMap::MiniMap(QWidget* parent) : QWidget(parent) {
+MiniMap::MiniMap(QWidget* parent) : MouseSurface(parent) {
     setObjectName("Picture3");
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -69,20 +69,6 @@ void MiniMap::paintEvent(QPaintEvent* event) {
     const QRect frame = ViewFrameRect();
     if (frame.width() > 0 && frame.height() > 0)
         p.drawRect(frame.adjusted(0, 0, -1, -1));
-}
-
-void MiniMap::mousePressEvent(QMouseEvent* event) {
-    Q_EMIT mouseDown(MouseButtonsOf(event->buttons()), static_cast<float>(event->position().x()),
-                     static_cast<float>(event->position().y()));
-}
-
-void MiniMap::mouseMoveEvent(QMouseEvent* event) {
-    Q_EMIT mouseMove(MouseButtonsOf(event->buttons()), static_cast<float>(event->position().x()),
-                     static_cast<float>(event->position().y()));
-}
-
-void MiniMap::mouseReleaseEvent(QMouseEvent* event) {
-    Q_EMIT mouseUp(MouseButtonsOf(event->buttons()));
 }
 
 } // namespace kelmot::editor

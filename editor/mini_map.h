@@ -2,17 +2,18 @@
 // as a picture of its own, and the red rectangle of the visible part of the canvas (Shape1).
 #pragma once
 
+#include "editor/mouse_surface.h"
+
 #include <QColor>
 #include <QImage>
 #include <QRectF>
-#include <QWidget>
 
 class QMouseEvent;
 class QPaintEvent;
 
 namespace kelmot::editor {
 
-class MiniMap : public QWidget {
+class MiniMap : public MouseSurface {
     Q_OBJECT
 
 public:
@@ -27,16 +28,8 @@ public:
     QRect ViewFrameRect() const;
     const QImage& picture() const { return picture_; }
 
-Q_SIGNALS:
-    void mouseDown(int button, float x, float y);
-    void mouseMove(int button, float x, float y);
-    void mouseUp(int button);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QImage picture_;      // the dots, kept between repaints

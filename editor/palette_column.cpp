@@ -76,7 +76,8 @@ void PaletteButton::paintEvent(QPaintEvent*) {
                Qt::AlignHCenter | Qt::AlignVCenter, text());
 }
 
-PaletteColumn::PaletteColumn(const std::filesystem::path& dataFolder, QWidget* parent) : QWidget(parent) {
+PaletteColumn::PaletteColumn(const std::filesystem::path& dataFolder, QWidget* parent)
+    : MouseSurface(parent) {
     setObjectName("Picture5");
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -108,16 +109,6 @@ void PaletteColumn::Choose(int index) {
 PaletteButton* PaletteColumn::ButtonOf(int index) const {
     const int k = PalettePosition(index);
     return k < 0 ? nullptr : buttons_[static_cast<size_t>(k)];
-}
-
-void PaletteColumn::mousePressEvent(QMouseEvent* event) {
-    Q_EMIT mouseDown(MouseButtonsOf(event->buttons()), static_cast<float>(event->position().x()),
-                     static_cast<float>(event->position().y()));
-}
-
-void PaletteColumn::mouseMoveEvent(QMouseEvent* event) {
-    Q_EMIT mouseMove(MouseButtonsOf(event->buttons()), static_cast<float>(event->position().x()),
-                     static_cast<float>(event->position().y()));
 }
 
 } // namespace kelmot::editor

@@ -2,6 +2,8 @@
 // A press on the column's background starts a drag of the whole column.
 #pragma once
 
+#include "editor/mouse_surface.h"
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QPixmap>
@@ -31,7 +33,7 @@ private:
     QPixmap picture_;
 };
 
-class PaletteColumn : public QWidget {
+class PaletteColumn : public MouseSurface {
     Q_OBJECT
 
 public:
@@ -45,12 +47,6 @@ public:
 
 Q_SIGNALS:
     void chosen(int index); // Option1_Click
-    void mouseDown(int button, float x, float y);
-    void mouseMove(int button, float x, float y);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     QButtonGroup group_;
