@@ -109,7 +109,7 @@ void BM_BareSdlFrame(benchmark::State& state) {
     for (int scroll = 1; scroll <= 64; ++scroll)
         frames.push_back(FrameDraws(scroll));
     size_t frame = 0;
-    std::array<SpriteLayout, 10> layouts{};
+    std::array<SpriteLayout, kSpriteLayouts.size()> layouts{};
     for (const SpriteLayout& l : kSpriteLayouts)
         layouts[static_cast<size_t>(l.sprite)] = l;
     // range(0) 1: draw at 640 × 480 into a target texture and scale it once, as the device

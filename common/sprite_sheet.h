@@ -2,6 +2,8 @@
 // the key colour, and what the actors' frame numbers show.
 #pragma once
 
+#include "common/tiles.h"
+
 #include <array>
 #include <cstdint>
 
@@ -34,8 +36,10 @@ enum SpriteNumber : int32_t {
     SpriteLifeMarker = 7,
     SpriteStatusStrip = 8,
     SpriteBottleMarker = 9,
-    SpriteOutside = 10, // floor outside the building (frame by the cell's parity)
-    SpriteFigures = 11, // small figures 0..9 of the counts beside the status markers
+    SpriteOutside = 10,        // floor outside the building (frame by the cell's parity)
+    SpriteFigures = 11,        // small figures 0..9 of the counts beside the status markers
+    SpriteWallEdgeTop = 12,    // pavement along the outer face of a wall piece: its top quarters
+    SpriteWallEdgeBottom = 13, // the same for its bottom quarters
 };
 
 struct SpriteLayout {
@@ -50,9 +54,10 @@ struct SpriteLayout {
     int32_t sheetFrames; // frames the sheet holds (some are drawn past the defined count)
 };
 
-// In the order the sprites are defined at start-up. Sprites 10 and 11 lie in room the others
-// leave free: the last row of the boss's frames, and right of the bottle marker.
-inline constexpr std::array<SpriteLayout, 12> kSpriteLayouts{{
+// In the order the sprites are defined at start-up. Sprites 10 to 13 lie in room the others
+// leave free: the last rows of the boss's, the guard's and the agent's frames, and right of the
+// bottle marker.
+inline constexpr std::array<SpriteLayout, 14> kSpriteLayouts{{
     {SpriteHero, 0, 0, 64, 64, 134, 10, 1, 150},
     {SpriteBoss, 0, 960, 64, 64, 108, 10, 1, 108},
     {SpriteTiles, 0, 1664, 64, 64, 150, 10, 1, 154},
@@ -65,9 +70,11 @@ inline constexpr std::array<SpriteLayout, 12> kSpriteLayouts{{
     {SpriteBottleMarker, 352, 2624, 32, 32, 1, 1, 0, 1},
     {SpriteOutside, 512, 1600, 64, 64, 2, 2, 0, 2},
     {SpriteFigures, 384, 2624, 12, 16, 10, 10, 0, 10},
+    {SpriteWallEdgeTop, 512, 3328, 32, 32, 8, 4, 0, 8},
+    {SpriteWallEdgeBottom, 512, 4032, 32, 32, 8, 4, 0, 8},
 }};
 
-// The layout of sprite 0..11.
+// The layout of sprite 0..13.
 constexpr const SpriteLayout& LayoutOfSprite(int32_t sprite) {
     for (const SpriteLayout& l : kSpriteLayouts)
         if (l.sprite == sprite)
@@ -86,6 +93,29 @@ constexpr SheetRect SpriteFrameRect(int32_t sprite, int32_t frame) {
     const SpriteLayout& l = LayoutOfSprite(sprite);
     return {l.srcX + (frame % l.perRow) * l.frameW, l.srcY + (frame / l.perRow) * l.frameH, l.frameW,
             l.frameH};
+}
+
+// ---- The outer face of a wall piece ----------------------------------------------------------
+// Where a wall piece faces the outside of the building, pavement is drawn over its quarters on
+// that side, cut round the wall; the wall itself shows through.
+enum WallQuarter : int32_t {
+    QuarterNorthWest = 0,
+    QuarterNorthEast = 1,
+    QuarterSouthWest = 2,
+    QuarterSouthEast = 3,
+};
+inline constexpr int32_t kWallQuarterSize = 32;
+
+// Where the wall runs within a quarter depends only on whether it joins through the quarter's
+// two sides: frame 4 × (east half) + 1 (joins through the north or south side) + 2 (through the
+// west or east side), of the top or bottom sprite.
+constexpr int32_t WallEdgeSprite(int32_t quarter) {
+    return quarter < QuarterSouthWest ? SpriteWallEdgeTop : SpriteWallEdgeBottom;
+}
+constexpr int32_t WallEdgeFrame(int32_t quarter, unsigned joins) {
+    const unsigned upDown = quarter < QuarterSouthWest ? JoinNorth : JoinSouth;
+    const unsigned across = (quarter & 1) != 0 ? JoinEast : JoinWest;
+    return 4 * (quarter & 1) + ((joins & upDown) != 0 ? 1 : 0) + ((joins & across) != 0 ? 2 : 0);
 }
 
 // ---- Actor frames (hero and enemies; the hero alone has the frames from 108 on) ----

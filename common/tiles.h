@@ -123,5 +123,8 @@ inline constexpr bool IsStraightWestEast(int code) {
 inline constexpr bool IsStraightNorthSouth(int code) {
     return code >= 5 && code <= 8;
 }
+// The look of a straight run (0..3 above its plain piece) that hangs a picture on the wall's
+// lit face: the south face of a west-east run, the east face of a north-south run.
+inline constexpr int kWallPictureLook = 2;
 
 } // namespace kelmot

@@ -8,6 +8,30 @@
 
 namespace kelmot {
 
+namespace {
+
+constexpr int QuarterBit(int quarter) {
+    return 1 << quarter;
+}
+
+// The plain pieces of the straight runs; their looks follow them.
+constexpr int32_t kPlainWestEast = 1;
+constexpr int32_t kPlainNorthSouth = 5;
+
+// A picture hangs on the lit face of its wall (south or east); where that face is the outside
+// of the building, the piece shows its plain look instead.
+int32_t WallFaceShown(int32_t code, int quartersOutside) {
+    const int southFace = QuarterBit(QuarterSouthWest) | QuarterBit(QuarterSouthEast);
+    const int eastFace = QuarterBit(QuarterNorthEast) | QuarterBit(QuarterSouthEast);
+    if (code == kPlainWestEast + kWallPictureLook && (quartersOutside & southFace) != 0)
+        return kPlainWestEast;
+    if (code == kPlainNorthSouth + kWallPictureLook && (quartersOutside & eastFace) != 0)
+        return kPlainNorthSouth;
+    return code;
+}
+
+} // namespace
+
 void Game::DrawMap(int16_t viewX, int16_t viewY) {
     // C++ division truncates toward zero and % keeps the sign of its left operand.
     const int firstCol = -viewX / kCellSize;
@@ -24,11 +48,23 @@ void Game::DrawMap(int16_t viewX, int16_t viewY) {
             const bool out =
                 floor && hasOutside && (!level.InMap(col, row) || outsideCells.At(col, row) != 0);
             const int32_t sprite = out ? SpriteOutside : SpriteTiles;
+            const int quarters = IsWallCode(code) ? wallOutside.At(col, row) : 0;
+            const int32_t x = offX + kCellSize * i - kCellSize, y = offY + kCellSize * j - kCellSize;
             device.SetSpriteFrame(sprite, static_cast<int16_t>(out     ? (col + row) & 1
                                                                : floor ? TileFloor
-                                                                       : code));
-            device.PositionSprite(sprite, offX + kCellSize * i - kCellSize, offY + kCellSize * j - kCellSize);
+                                                                       : WallFaceShown(code, quarters)));
+            device.PositionSprite(sprite, x, y);
             device.DrawSprite(sprite);
+            // The pavement runs on up to the wall's outer face.
+            for (int q = QuarterNorthWest; q <= QuarterSouthEast && quarters != 0; ++q) {
+                if ((quarters & QuarterBit(q)) == 0)
+                    continue;
+                const int32_t edge = WallEdgeSprite(q);
+                device.SetSpriteFrame(edge, static_cast<int16_t>(WallEdgeFrame(q, WallJoins(code))));
+                device.PositionSprite(edge, x + ((q & 1) != 0 ? kWallQuarterSize : 0),
+                                      y + (q >= QuarterSouthWest ? kWallQuarterSize : 0));
+                device.DrawSprite(edge);
+            }
         }
     }
 }
@@ -81,6 +117,42 @@ void Game::MarkOutside() {
     }
     // A hero who starts outside has no building round him: the level is drawn as it always was.
     hasOutside = outsideCells.At(hero.tileX, hero.tileY) == 0;
+    wallOutside.Reset(level.width, level.height);
+    if (!hasOutside)
+        return;
+    for (int y = 0; y < level.height; ++y)
+        for (int x = 0; x < level.width; ++x)
+            if (IsWallCode(level.cells.At(x, y)))
+                wallOutside(x, y) = WallQuartersOutside(x, y);
+}
+
+int Game::WallQuartersOutside(int x, int y) const {
+    const unsigned joins = WallJoins(level.cells.At(x, y));
+    // A pillar stands free of both sides; it keeps the floor round it.
+    if (joins == 0)
+        return 0;
+    const auto outside = [&](int cx, int cy) { return !level.InMap(cx, cy) || outsideCells.At(cx, cy) != 0; };
+    int quarters = 0;
+    for (int q = QuarterNorthWest; q <= QuarterSouthEast; ++q) {
+        const int dx = (q & 1) != 0 ? 1 : -1;
+        const int dy = q >= QuarterSouthWest ? 1 : -1;
+        const bool upDown = (joins & (dy < 0 ? JoinNorth : JoinSouth)) != 0;
+        const bool across = (joins & (dx < 0 ? JoinWest : JoinEast)) != 0;
+        // The quarter's floor is open to the neighbours on the sides the wall does not run
+        // through; between two arms it is the corner's, open to the diagonal neighbour only.
+        bool out;
+        if (upDown && across)
+            out = outside(x + dx, y + dy);
+        else if (upDown)
+            out = outside(x + dx, y);
+        else if (across)
+            out = outside(x, y + dy);
+        else
+            out = outside(x + dx, y) || outside(x, y + dy);
+        if (out)
+            quarters |= QuarterBit(q);
+    }
+    return quarters;
 }
 
 void Game::DrawStatus() {

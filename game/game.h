@@ -88,7 +88,10 @@ public:
     void DrawMap(int16_t viewX, int16_t viewY);
     // Marks the outside of the building: the cells reached from the map's edge without
     // crossing a wall or a blocking cell. None when the hero starts there (no closed outer wall).
+    // Also which quarters of each wall piece face that outside.
     void MarkOutside();
+    // Which quarters of the wall piece at (x, y) face the outside (bits 1 << WallQuarter).
+    int WallQuartersOutside(int x, int y) const;
     void DrawStatus();
     // Draws `value` in the small figures with its first figure's top-left corner at (x, y).
     void DrawFigures(int value, int32_t x, int32_t y);
@@ -199,6 +202,7 @@ public:
     // The outside of the building (drawing only; the rules never look at it).
     bool hasOutside = false; ///< the level has a closed outer wall round the hero
     CellGrid outsideCells;   ///< 1 for a cell outside the building, 0 inside
+    CellGrid wallOutside;    ///< per wall piece, bit 1 << quarter for each quarter facing the outside
 
     // The hero.
     Actor hero;              ///< the hero (pixelX/Y: the map's offset on screen)

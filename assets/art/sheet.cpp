@@ -90,6 +90,13 @@ QImage PaintSheet() {
     p.drawImage(SpriteFrameRect(8, 0).topLeft(), strip);
     for (int frame = 0; frame < SheetFrames(SpriteOutside); ++frame)
         p.drawImage(SpriteFrameRect(int{SpriteOutside}, frame).topLeft(), OutsideImage(frame));
+    for (int quarter = QuarterNorthWest; quarter <= QuarterSouthEast; ++quarter) {
+        for (const unsigned joins : {0u, JoinNorth | JoinSouth, JoinWest | JoinEast, 15u}) {
+            const int32_t frame = WallEdgeFrame(quarter, joins);
+            p.drawImage(SpriteFrameRect(WallEdgeSprite(quarter), frame).topLeft(),
+                        WallEdgeImage(quarter, joins));
+        }
+    }
     for (int digit = 0; digit < SheetFrames(SpriteFigures); ++digit) {
         const QImage figure = PaintTransparent(12, 16, [&](QPainter& q) { PaintFigure(q, digit); });
         p.drawImage(SpriteFrameRect(int{SpriteFigures}, digit).topLeft(), figure);

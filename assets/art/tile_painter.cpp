@@ -54,6 +54,8 @@ constexpr qreal kBandLow = 17;
 constexpr qreal kBandHigh = 47;
 constexpr qreal kReach = 12; // how far an arm runs past the cell
 
+} // namespace
+
 QPainterPath WallShape(unsigned joins) {
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
@@ -73,6 +75,8 @@ QPainterPath WallShape(unsigned joins) {
         path.addRect(QRectF(kBandLow, mid, kBandHigh - kBandLow, kCell + kReach - mid));
     return path.simplified();
 }
+
+namespace {
 
 void PaintCrack(QPainter& p, bool horizontal) {
     QPainterPath crack;
@@ -175,7 +179,7 @@ void PaintWallPiece(QPainter& p, int code) {
     const QPainterPath shape = WallShape(joins);
     p.save();
     p.setClipRect(QRectF(0, 0, kCell, kCell), Qt::IntersectClip);
-    CastShadow(p, shape, QPointF(4, 5));
+    CastShadow(p, shape, kWallShadowOffset);
     p.setPen(Qt::NoPen);
     p.setBrush(pal::wallTop);
     p.drawPath(shape);
@@ -202,7 +206,7 @@ void PaintWallPiece(QPainter& p, int code) {
     const int look = horizontal ? code - 1 : (IsStraightNorthSouth(code) ? code - 5 : 0);
     if (look == 1)
         PaintCrack(p, horizontal);
-    else if (look == 2)
+    else if (look == kWallPictureLook)
         PaintPictureOnWall(p, horizontal);
     else if (look == 3)
         PaintWindowInWall(p, horizontal);
@@ -241,9 +245,11 @@ QImage OutsideImage(int variant) {
         PrepareAntialiased(p);
         p.setPen(Qt::NoPen);
         detail::Dice dice(31u + unsigned(variant) * 17u);
-        // Setts of 16 x 16 in courses, every other course shifted by half a sett.
+        // Setts of 16 x 16 in courses, every other course shifted by half a sett. Both frames
+        // lay them alike, so the courses run on unbroken from cell to cell and into the edges
+        // along the walls; only the stones' tints differ.
         for (int row = 0; row < 4; ++row) {
-            const int shift = (row + variant) % 2 == 0 ? 0 : 8;
+            const int shift = row % 2 == 0 ? 0 : 8;
             for (int col = -1; col < 4; ++col) {
                 const QRectF sett(col * 16 + shift + 1.0, row * 16 + 1.0, 14.0, 14.0);
                 const int tint = int(dice.Range(-8, 8));
@@ -263,6 +269,38 @@ QImage OutsideImage(int variant) {
     }
     ScrubKeyColour(image);
     return image;
+}
+
+QImage WallEdgeImage(int quarter, unsigned joins) {
+    const bool east = (quarter & 1) != 0;
+    const bool south = quarter >= QuarterSouthWest;
+    const unsigned sides = (south ? JoinSouth : JoinNorth) | (east ? JoinEast : JoinWest);
+    // The arms on the far sides keep the middle of the piece square there; they never reach
+    // into this quarter, nor do their shadows where the wall does not cover them.
+    const unsigned far = (south ? JoinNorth : JoinSouth) | (east ? JoinWest : JoinEast);
+    const QPainterPath shape = detail::WallShape((joins & sides) | far);
+    QImage image = OutsideImage(0);
+    {
+        // The wall's shadow and outline fall on the pavement as they fall on the floor inside.
+        QPainter p(&image);
+        PrepareAntialiased(p);
+        p.setClipRect(QRectF(0, 0, kCell, kCell));
+        CastShadow(p, shape, detail::kWallShadowOffset);
+        p.setPen(OutlinePen());
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(shape);
+    }
+    ScrubKeyColour(image);
+    {
+        // Every pixel whose middle lies in the wall is the key: the wall piece shows there.
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(kKeyRgb));
+        p.drawPath(shape);
+    }
+    return image.copy(east ? kWallQuarterSize : 0, south ? kWallQuarterSize : 0, kWallQuarterSize,
+                      kWallQuarterSize);
 }
 
 QImage TileImage(int code) {

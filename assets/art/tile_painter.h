@@ -18,4 +18,9 @@ QImage TileImage(int code);
 // setts, the two frames laid in a chequer so a run of them does not repeat at every cell.
 QImage OutsideImage(int variant);
 
+// The pavement over quarter `quarter` (WallQuarter) of a wall piece with the joins `joins`
+// (WallJoin bits; only the quarter's two sides count), 32 x 32: the wall's shadow and outline
+// on the pavement, the key colour where the wall lies.
+QImage WallEdgeImage(int quarter, unsigned joins);
+
 } // namespace kelmot::art

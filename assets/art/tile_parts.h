@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 
@@ -13,6 +14,11 @@ void PaintFloorArea(QPainter& p, const QRectF& area);
 
 // Wall piece 1..22 over the floor of one cell.
 void PaintWallPiece(QPainter& p, int code);
+
+// The outline of a wall piece with the joins `joins` (WallJoin bits; 0 is the pillar), and
+// where its shadow falls.
+QPainterPath WallShape(unsigned joins);
+inline constexpr QPointF kWallShadowOffset{4, 5};
 
 // Furniture and the puddle, codes 23..29, over the floor of one cell.
 void PaintFurniture(QPainter& p, int code);

@@ -146,6 +146,34 @@ TEST(ArtWalls, SidesThatDoNotJoinShowFloor) {
     }
 }
 
+TEST(ArtWalls, PavementOverAQuarterMeetsTheWallWithNoFloorBetween) {
+    // The game draws a wall piece and then, over each quarter that faces the outside, its
+    // pavement quarter, whose key colour lets the wall show. No floor may be left between the
+    // two, and the wall must show in every quarter (its middle reaches into all four).
+    for (int code = 1; code <= TileWallLast; ++code) {
+        const unsigned joins = WallJoins(code);
+        if (joins == 0)
+            continue; // the pillar keeps its floor
+        const QImage tile = TileImage(code).convertToFormat(QImage::Format_RGB32);
+        for (int quarter = QuarterNorthWest; quarter <= QuarterSouthEast; ++quarter) {
+            const QImage edge = WallEdgeImage(quarter, joins).convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(edge.size(), QSize(32, 32));
+            const int ox = (quarter & 1) != 0 ? 32 : 0, oy = quarter >= QuarterSouthWest ? 32 : 0;
+            int wall = 0, floor = 0;
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 32; ++x) {
+                    const bool key = (edge.pixel(x, y) & 0xffffffu) == (kKeyRgb & 0xffffffu);
+                    const QRgb shown = key ? tile.pixel(ox + x, oy + y) : edge.pixel(x, y);
+                    wall += key;
+                    floor += ChannelDiff(shown, pal::floorTile.rgb()) <= 16 ||
+                             ChannelDiff(shown, pal::floorGrout.rgb()) <= 8;
+                }
+            EXPECT_EQ(floor, 0) << "piece " << code << " quarter " << quarter;
+            EXPECT_GT(wall, 100) << "piece " << code << " quarter " << quarter;
+        }
+    }
+}
+
 TEST(ArtWalls, TheFourLooksOfAStraightRunDiffer) {
     for (int first : {1, 5}) {
         std::set<qint64> sums;

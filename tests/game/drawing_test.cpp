@@ -3,6 +3,7 @@
 #include "play_support.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace kelmot::testing {
 namespace {
@@ -138,23 +139,41 @@ TEST_F(DrawingTest, StatusMarkersWithTheirCountsBeside) {
 }
 
 // The outside of the building: a closed outer wall with a frame of floor round it, a piece of
-// furniture in the frame, a room and a door-less gap nowhere.
+// furniture and a pillar in the frame, an inner wall meeting the outer one, and a door-less gap
+// nowhere. The walls get the pieces their neighbours call for.
 TEST(DrawingOutside, FloorReachedFromTheEdgeIsOutsideUnlessTheHeroStandsThere) {
     const std::vector<std::string> building = {
         "..........", //
         ".c........", //
         "..######..", //
-        "..#....#..", //
+        "..#..#.#..", //
         "..#.@..#..", //
-        "..######..", //
+        "..######.#", //
         "..........", //
+    };
+    // The quarters of each wall piece that face the outside (bits 1 << WallQuarter: NW 1, NE 2,
+    // SW 4, SE 8): the pavement runs on over them up to the wall.
+    struct Quarters {
+        int x, y, bits;
+    };
+    const Quarters quarters[] = {
+        {2, 2, 1 | 2 | 4}, // top-left corner: all but the corner inside
+        {4, 2, 1 | 2},     // top run: its north side
+        {5, 2, 1 | 2},     // the inner wall meets it: the corners either side of it are inside
+        {7, 2, 1 | 2 | 8}, // top-right corner
+        {2, 3, 1 | 4},     // left run: its west side
+        {7, 4, 2 | 8},     // right run: its east side
+        {5, 3, 0},         // the inner wall's end, all inside
+        {4, 5, 4 | 8},     // bottom run: its south side
+        {7, 5, 2 | 4 | 8}, // bottom-right corner
+        {9, 5, 0},         // a pillar keeps the floor round it
     };
     struct Case {
         std::string name;
         int gapX, gapY; // a cell of the wall opened to floor, or -1
         bool outside;   // the level has an outside
     };
-    const Case cases[] = {{"closed", -1, -1, true}, {"open wall", 5, 2, false}};
+    const Case cases[] = {{"closed", -1, -1, true}, {"open wall", 6, 2, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> picture = building;
@@ -164,22 +183,58 @@ TEST(DrawingOutside, FloorReachedFromTheEdgeIsOutsideUnlessTheHeroStandsThere) {
         rig.WriteLevel("Level01.ZQT", PictureRows(picture));
         rig.game->Form_Load("ZQ01");
         ASSERT_TRUE(rig.game->LoadLevel());
-        rig.game->MarkOutside();
         Game& g = *rig.game;
+        const auto wallAt = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < 10 && y < 7 &&
+                   picture[static_cast<size_t>(y)][static_cast<size_t>(x)] == '#';
+        };
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 10; ++x)
+                if (wallAt(x, y))
+                    g.level.cells(x, y) = WallPieceForJoins(
+                        (wallAt(x - 1, y) ? JoinWest : 0u) | (wallAt(x + 1, y) ? JoinEast : 0u) |
+                        (wallAt(x, y - 1) ? JoinNorth : 0u) | (wallAt(x, y + 1) ? JoinSouth : 0u));
+        // Pictures hang on the lit face (south, east): on the outer face they are not shown.
+        g.level.cells(4, 5) = 1 + kWallPictureLook; // bottom run, south face outside: plain
+        g.level.cells(3, 2) = 1 + kWallPictureLook; // top run, south face inside: kept
+        g.level.cells(7, 3) = 5 + kWallPictureLook; // right run, east face outside: plain
+        g.level.cells(2, 4) = 5 + kWallPictureLook; // left run, east face inside: kept
+        g.MarkOutside();
         EXPECT_EQ(g.hasOutside, c.outside);
+        for (const Quarters& q : quarters)
+            EXPECT_EQ(g.wallOutside.At(q.x, q.y), c.outside ? q.bits : 0) << q.x << "," << q.y;
         // Hero at (4, 4) at rest: the view shows columns 0..10 and rows 1..9.
         rig.device.ClearBuffer(0);
         g.DrawMap(static_cast<int16_t>(256 - 64 * 4), static_cast<int16_t>(192 - 64 * 4));
+        std::map<std::pair<int, int>, int> edges; // quarters drawn over each wall piece
         for (const SpriteDraw& d : rig.device.pendingDraws()) {
             const int col = (d.x - (256 - 64 * 4)) / 64, row = (d.y - (192 - 64 * 4)) / 64;
             const bool inMap = col < 10 && row < 7;
             const char cell = inMap ? picture[static_cast<size_t>(row)][static_cast<size_t>(col)] : '.';
             const bool inBuilding = inMap && col >= 3 && col <= 6 && row >= 3 && row <= 4;
-            if (c.outside && cell == '.' && !inBuilding)
+            if (d.sprite == SpriteWallEdgeTop || d.sprite == SpriteWallEdgeBottom) {
+                const int quarter = (d.y % 64 != 0 ? 2 : 0) + (d.x % 64 != 0 ? 1 : 0);
+                EXPECT_EQ(d.sprite, WallEdgeSprite(quarter));
+                EXPECT_EQ(d.frame, WallEdgeFrame(quarter, WallJoins(g.level.cells.At(col, row))));
+                edges[{col, row}] |= 1 << quarter;
+            } else if (c.outside && cell == '.' && !inBuilding) {
                 EXPECT_EQ(d, (SpriteDraw{SpriteOutside, (col + row) & 1, d.x, d.y})) << col << "," << row;
-            else
+            } else {
                 EXPECT_EQ(d.sprite, SpriteTiles) << col << "," << row;
+            }
         }
+        for (const Quarters& q : quarters)
+            EXPECT_EQ(edges[std::make_pair(q.x, q.y)], c.outside ? q.bits : 0) << q.x << "," << q.y;
+        const auto frameAt = [&](int x, int y) {
+            for (const SpriteDraw& d : rig.device.pendingDraws())
+                if (d.sprite == SpriteTiles && d.x == 64 * x && d.y == 64 * (y - 1))
+                    return d.frame;
+            return -1;
+        };
+        EXPECT_EQ(frameAt(4, 5), c.outside ? 1 : 1 + kWallPictureLook);
+        EXPECT_EQ(frameAt(3, 2), 1 + kWallPictureLook);
+        EXPECT_EQ(frameAt(7, 3), c.outside ? 5 : 5 + kWallPictureLook);
+        EXPECT_EQ(frameAt(2, 4), 5 + kWallPictureLook);
     }
 }
 
