@@ -10,13 +10,13 @@ using namespace kelmot;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    for (int level = 0; level <= 11; ++level) {
-        const auto text = BriefingTextFor(bytes, level);
-        // The text of a level is made of the file's own lines: never longer than the file
-        // with a line end added to each line.
-        if (text && text->size() > 2 * bytes.size() + 2)
-            std::abort();
-    }
+    // One level per input, taken from its length, so that every input costs one pass.
+    const int level = static_cast<int>(size % 12);
+    const auto text = BriefingTextFor(bytes, level);
+    // The text of a level is made of the file's own lines: never longer than the file with a
+    // line end added to each line.
+    if (text && text->size() > 2 * bytes.size() + 2)
+        std::abort();
     for (const std::string_view line : SplitLines(bytes)) {
         const long value = BriefingLineValue(line);
         if (value > 1'000'000'000'000'000L || value < -1'000'000'000'000'000L)

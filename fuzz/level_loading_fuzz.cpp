@@ -18,17 +18,25 @@ using namespace kelmot;
 
 namespace {
 
-const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
-        auto p =
-            std::filesystem::temp_directory_path() / ("kelmot_fuzz_loading_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(p);
+// A folder of this process's own, removed when the run ends.
+struct ScratchFolder {
+    std::filesystem::path path;
+    ScratchFolder() {
+        path = std::filesystem::temp_directory_path() / ("kelmot_fuzz_loading_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
         SettingsRecord settings;
         settings.enemyIq = 0; // the deepest chase field
-        WriteSettingsFile(p / kSettingsFileName, settings);
-        return p;
-    }();
-    return folder;
+        WriteSettingsFile(path / kSettingsFileName, settings);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+const std::filesystem::path& Folder() {
+    static const ScratchFolder folder;
+    return folder.path;
 }
 
 } // namespace
