@@ -3,9 +3,12 @@
 #include "assets/art/screen_parts.h"
 #include "assets/art/screen_pictures.h"
 #include "assets/art/style.h"
+#include "assets/art/tile_painter.h"
 #include "common/end_screen_look.h"
+#include "common/tiles.h"
 
 #include <QLinearGradient>
+#include <QPainterPath>
 #include <cmath>
 #include <numbers>
 
@@ -31,6 +34,35 @@ void ScoreStrip(QPainter& p) {
     p.drawRect(
         strip.adjusted(kStripFrameInset, kStripFrameInset, -kStripFrameInset - 1, -kStripFrameInset - 1));
     p.restore();
+}
+
+// Under the label of the success picture: what the strip shows when the label has nothing to
+// say, which is on the player's own level (it keeps no score). Set like the score, in the
+// label's ink at its padding, with a placed bottle as a small seal below.
+void OwnLevelMark(QPainter& p) {
+    const QColor ink = Colour(kStripInk);
+    const QColor frame = Colour(kStripFrame);
+    const qreal left = kScoreStripLeft + kStripPadding;
+    const qreal width = kScreenWidth - kScoreStripLeft - 2 * kStripPadding;
+    PlainText(p, QRectF(left, kStripPadding, width, 48), QStringLiteral("Vlastní úroveň\ndohrána."),
+              kStripFontPixels, ink, true);
+    const QPointF centre(kScoreStripLeft + (kScreenWidth - kScoreStripLeft) / 2.0, 170);
+    p.save();
+    p.setPen(QPen(frame, 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(centre, 47, 47);
+    QPainterPath seal;
+    seal.addEllipse(centre, 40, 40);
+    p.setClipPath(seal, Qt::IntersectClip);
+    p.drawImage(QRectF(centre.x() - 44, centre.y() - 46, 88, 88), TileImage(TileBottlePlaced));
+    p.restore();
+    p.save();
+    p.setPen(OutlinePen(2.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(centre, 40, 40);
+    p.restore();
+    PlainText(p, QRectF(left, 236, width, 40), QStringLiteral("Bez skóre a rekordu"), 12, frame.darker(135),
+              true, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap);
 }
 
 } // namespace
@@ -59,7 +91,7 @@ QImage SuccessPicture() {
     DrawCharacter(p, hero, 2.4, pose);
     Confetti(p, stage, 90, 7);
     // No confetti on the exit's sign (cell 4, 6 of the scene): it must read whole.
-    const QRectF sign(4 * 64 + 5, 6 * 64 + 1, 54, 17);
+    const QRectF sign(4 * 64 + 3, 6 * 64, 58, 23);
     p.drawImage(sign.translated(-30, -40), scene, sign);
     OutlinedText(p, QRectF(0, 20, kScoreStripLeft, 60), QStringLiteral("Úroveň splněna!"), 36,
                  QColor(255, 226, 90));
@@ -67,6 +99,7 @@ QImage SuccessPicture() {
                  QColor(240, 244, 255));
     p.restore();
     ScoreStrip(p);
+    OwnLevelMark(p);
     return image;
 }
 

@@ -4,8 +4,10 @@
 #include "common/tiles.h"
 
 #include <QConicalGradient>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPen>
 #include <QRadialGradient>
 #include <algorithm>
@@ -332,23 +334,46 @@ void PaintLife(QPainter& p) {
 }
 
 void PaintExit(QPainter& p) {
-    // A green door in its frame, under a lit sign.
-    const QRectF frame(10, 16, 44, 46);
+    // A green door in its frame, under a lit sign that sits on the frame's top.
+    const QRectF frame(10, 19, 44, 44);
     ShadedRect(p, frame, pal::plaster, 2, 12);
-    const QRectF door(15, 21, 34, 41);
+    const QRectF door(15, 23, 34, 39);
     ShadedRect(p, door, pal::exitGreen, 1.5, 25);
     p.save();
     p.setPen(QPen(pal::exitGreen.darker(150), 1.2));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(door.adjusted(4, 4, -4, -22));
-    p.drawRect(door.adjusted(4, 23, -4, -4));
+    p.drawRect(door.adjusted(4, 4, -4, -21));
+    p.drawRect(door.adjusted(4, 22, -4, -4));
     p.restore();
-    ShadedEllipse(p, QRectF(41, 39, 5, 5), pal::gold, 30);
-    // The sign: white letters on green across its whole width.
-    const QRectF sign(5, 2, 54, 15);
+    ShadedEllipse(p, QRectF(41, 40, 5, 5), pal::gold, 30);
+    // The sign: white letters on green across its whole width. At this size the font's own
+    // accent is a faint speck, so the Ý gets a drawn accent, and the letters sit low enough in
+    // the sign that it stands clear of the sign's edge.
+    const QRectF sign(4, 1, 56, 20);
     ShadedRect(p, sign, QColor(20, 150, 70), 3, 20);
-    OutlinedText(p, sign.adjusted(0, 1, 0, 0), QStringLiteral("VÝCHOD"), 10, pal::white, QColor(10, 70, 30),
-                 0.7);
+    QFont font = ArtFont(11, true);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -0.2);
+    QPainterPath text;
+    text.addText(0, 0, font, QStringLiteral("VYCHOD"));
+    const QRectF caps = text.boundingRect();
+    constexpr qreal kAccentGap = 1.2, kAccentHeight = 2.8;
+    const qreal block = caps.height() + kAccentGap + kAccentHeight;
+    text.translate(sign.center().x() - caps.center().x(),
+                   sign.center().y() + 0.3 + block / 2 - caps.bottom());
+    const QFontMetricsF metrics(font);
+    const qreal yMiddle = text.boundingRect().left() + metrics.horizontalAdvance(QStringLiteral("V")) +
+                          metrics.horizontalAdvance(QStringLiteral("Y")) / 2;
+    const qreal capsTop = text.boundingRect().top();
+    QPainterPath acute;
+    acute.moveTo(yMiddle - 0.6, capsTop - kAccentGap - 0.5);
+    acute.lineTo(yMiddle + 1.4, capsTop - kAccentGap - kAccentHeight + 0.6);
+    QPainterPathStroker stroker;
+    stroker.setWidth(1.7);
+    stroker.setCapStyle(Qt::RoundCap);
+    text = text.united(stroker.createStroke(acute));
+    // An outline would swallow the thin strokes: a dark drop shadow sets the letters off.
+    p.fillPath(text.translated(0.8, 0.9), QColor(10, 70, 30));
+    p.fillPath(text, pal::white);
 }
 
 } // namespace

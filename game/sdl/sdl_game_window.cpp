@@ -169,9 +169,14 @@ void SdlGameWindow::Render() {
         const SDL_Rect dst{0, 0, pictureW_, pictureH_};
         SDL_RenderCopy(r, picture_, nullptr, &dst);
     }
-    if (labelVisible_ && labelWidth_ > 0 && labelHeight_ > 0) {
+    // Without text (level 99, a capture) the label lets the picture's own strip show: the end
+    // pictures paint it in the label's paper with its frame, and the success picture adds the
+    // quiet mark of a player's own level there. Without a picture under it, the empty panel.
+    const bool pictureUnder = picture_ && pictureW_ >= labelLeft_ + labelWidth_ &&
+                              pictureH_ >= labelTop_ + labelHeight_ && labelLeft_ >= 0 && labelTop_ >= 0;
+    if (labelVisible_ && labelWidth_ > 0 && labelHeight_ > 0 && !(labelText_.empty() && pictureUnder)) {
         // The pictures' paper and ink: a paper panel with a thin frame inside, the text set in
-        // from the edges. Without text (level 99, a capture) the panel stays quiet and empty.
+        // from the edges.
         SetColour(r, kStripPaper);
         const SDL_Rect box{labelLeft_, labelTop_, labelWidth_, labelHeight_};
         SDL_RenderFillRect(r, &box);

@@ -189,6 +189,30 @@ TEST(ArtWalls, TheFourLooksOfAStraightRunDiffer) {
     }
 }
 
+TEST(ArtItems, TheExitSignsAccentStandsClearOfTheSignsEdge) {
+    // "VÝCHOD": white letters on the green sign along the tile's top. The accent of the Ý must be
+    // there, above the capitals, with green between it and the sign's dark edge (rows 0 and 1).
+    const QImage exit = TileImage(TileExit);
+    const auto light = [&](int x, int y) {
+        const QRgb c = exit.pixel(x, y);
+        return qRed(c) > 170 && qGreen(c) > 170 && qBlue(c) > 170;
+    };
+    const auto lightInRow = [&](int y, int x0, int x1) {
+        int n = 0;
+        for (int x = x0; x <= x1; ++x)
+            n += light(x, y);
+        return n;
+    };
+    EXPECT_EQ(ChannelDiff(exit.pixel(32, 0), pal::outline.rgb()), 0);
+    for (int y = 2; y <= 3; ++y)
+        EXPECT_EQ(lightInRow(y, 6, 58), 0) << "row " << y;
+    int accent = 0;
+    for (int y = 4; y <= 7; ++y)
+        accent += lightInRow(y, 12, 26);
+    EXPECT_GT(accent, 2);
+    EXPECT_GT(lightInRow(12, 6, 58), 10); // the capitals
+}
+
 // ---- Sheet layout -----------------------------------------------------------------------------
 
 TEST(ArtSheet, FramesLieWhereTheRowAndColumnRuleSays) {

@@ -46,7 +46,11 @@ TEST(SdlGameWindow, EndScreenShowsThePictureAndTheLabelOnTheRight) {
         window.PlaceLabel(460, 0, 180, 480);
         window.SetPicture("CATCHED.BMP");
         EXPECT_EQ(ScenePixel(screen, 100, 100), 0x208040u);
-        // The empty label still covers its strip: the paper of the pictures with its frame.
+        // The empty label lets the picture's own strip show (the pictures paint it).
+        EXPECT_EQ(ScenePixel(screen, 600, 300), 0x208040u);
+
+        // With text it covers its strip: the paper of the pictures with its frame.
+        window.SetLabelText("Za čas 02:05\r\nJste dosáhl score:\r\n920.");
         EXPECT_EQ(ScenePixel(screen, 600, 300), 0xF6F3E8u);
         // Its frame lies 8 pixels in (give or take a pixel of the scaled output).
         const auto frameNear = [&](int x, int y, bool across) {
@@ -58,8 +62,6 @@ TEST(SdlGameWindow, EndScreenShowsThePictureAndTheLabelOnTheRight) {
         EXPECT_TRUE(frameNear(468, 300, true));
         EXPECT_TRUE(frameNear(550, 8, false));
         EXPECT_EQ(ScenePixel(screen, 463, 300), 0xF6F3E8u);
-
-        window.SetLabelText("Za čas 02:05\r\nJste dosáhl score:\r\n920.");
         int dark = 0;
         for (int y = 0; y < 60; ++y)
             for (int x = 460; x < 640; x += 2)
@@ -73,9 +75,14 @@ TEST(SdlGameWindow, EndScreenShowsThePictureAndTheLabelOnTheRight) {
         EXPECT_EQ(ScenePixel(screen, 600, 300), 0x208040u);
 
         // A missing picture leaves the window's own background, and so does one whose header
-        // claims 30000 × 30000 pixels (refused before it is read).
+        // claims 30000 × 30000 pixels (refused before it is read). With no picture under it,
+        // the empty label is the paper panel.
         window.SetPicture("final.bmp");
         EXPECT_EQ(ScenePixel(screen, 100, 100), 0xD4D0C8u);
+        window.SetLabelVisible(true);
+        window.SetLabelText("");
+        EXPECT_EQ(ScenePixel(screen, 600, 300), 0xF6F3E8u);
+        window.SetLabelVisible(false);
         {
             std::string huge = "BM" + std::string(12, '\0');
             for (const uint32_t v : {40u, 30000u, 30000u})
