@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the editor as level99.ZQT: opened at start-up and by "Otevřít", put
-// back by undo, saved by "Uložit" and read again. Whatever the file, the editor keeps a map of a
-// size it can show, tells the user about every file it refuses, and saves what it shows.
+// back by undo, written as "Uložit" writes it and read again. Whatever the file, the editor
+// keeps a map of a size it can show, tells the user about every file it refuses, and saves
+// what it shows.
 #include "common/level_file.h"
 #include "common/tiles.h"
 #include "desktop/fake/recording_launcher.h"
@@ -108,11 +109,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!SameUpToWallLooks(doc.SavedMap(), atStart))
         std::abort(); // both ways of opening read the same map
 
-    // "Uložit" (answering every question with yes) and read back: the file holds what the
-    // editor shows, unknown codes as floor.
-    dialogs.answers = {DialogAnswer::Yes, DialogAnswer::Yes};
-    if (!commands.Command2_Click())
-        return 0; // no hero start: refused with a message
+    // What "Uložit" writes, read back: the file holds what the editor shows, unknown codes as
+    // floor. The save's questions and its warnings (the level checker over the whole map) are
+    // left to the editor's tests: they cost twenty times the opening.
+    if (!WriteEditorLevel(Folder() / kUserLevelFile, doc.SavedMap()))
+        std::abort();
     const EditorReadResult again = ReadEditorLevel(Folder(), kUserLevelFile);
     if (!again.ok())
         std::abort();
@@ -120,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int& code : expected.cells)
         if (code < 0 || code > kMaxFileTileCode)
             code = 0;
-    if (!SameMap(again.map, expected) || doc.modified())
+    if (!SameMap(again.map, expected))
         std::abort();
     return 0;
 }
