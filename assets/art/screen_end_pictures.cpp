@@ -122,7 +122,12 @@ QImage FinalPicture() {
     // A party in the dark: night blue over the building, fireworks above.
     const QPointF hero(320, 300);
     Spotlight(p, image.rect(), hero, 380, QColor(8, 10, 40, 215));
-    p.fillRect(QRectF(0, 0, kScreenWidth, 200), QColor(8, 10, 40, 110));
+    // The sky over the titles darkens towards the top and fades out above the rooms' doors.
+    QLinearGradient sky(0, 0, 0, 260);
+    sky.setColorAt(0.0, QColor(8, 10, 40, 130));
+    sky.setColorAt(0.6, QColor(8, 10, 40, 90));
+    sky.setColorAt(1.0, QColor(8, 10, 40, 0));
+    p.fillRect(QRectF(0, 0, kScreenWidth, 260), sky);
     Firework(p, QPointF(110, 110), 70, QColor(255, 210, 60), 1);
     Firework(p, QPointF(530, 90), 80, QColor(120, 230, 255), 2);
     Firework(p, QPointF(560, 260), 50, QColor(255, 110, 140), 3);
