@@ -36,16 +36,14 @@ void ScoreStrip(QPainter& p) {
     p.restore();
 }
 
-// Under the label of the success picture: what the strip shows when the label has nothing to
-// say, which is on the player's own level (it keeps no score). Set like the score, in the
-// label's ink at its padding, with a placed bottle as a small seal below.
-void OwnLevelMark(QPainter& p) {
+// What the strip shows where the label has nothing to say: a title set like the score, in the
+// label's ink at its padding, a tile as a small seal below and a muted note.
+void StripMark(QPainter& p, const QString& title, int tile, const QString& note) {
     const QColor ink = Colour(kStripInk);
     const QColor frame = Colour(kStripFrame);
     const qreal left = kScoreStripLeft + kStripPadding;
     const qreal width = kScreenWidth - kScoreStripLeft - 2 * kStripPadding;
-    PlainText(p, QRectF(left, kStripPadding, width, 48), QStringLiteral("Vlastní úroveň\ndohrána."),
-              kStripFontPixels, ink, true);
+    PlainText(p, QRectF(left, kStripPadding, width, 48), title, kStripFontPixels, ink, true);
     const QPointF centre(kScoreStripLeft + (kScreenWidth - kScoreStripLeft) / 2.0, 170);
     p.save();
     p.setPen(QPen(frame, 1.0));
@@ -54,15 +52,28 @@ void OwnLevelMark(QPainter& p) {
     QPainterPath seal;
     seal.addEllipse(centre, 40, 40);
     p.setClipPath(seal, Qt::IntersectClip);
-    p.drawImage(QRectF(centre.x() - 44, centre.y() - 46, 88, 88), TileImage(TileBottlePlaced));
+    p.drawImage(QRectF(centre.x() - 44, centre.y() - 46, 88, 88), TileImage(tile));
     p.restore();
     p.save();
     p.setPen(OutlinePen(2.0));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(centre, 40, 40);
     p.restore();
-    PlainText(p, QRectF(left, 236, width, 40), QStringLiteral("Bez skóre a rekordu"), 12, frame.darker(135),
-              true, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap);
+    PlainText(p, QRectF(left, 236, width, 40), note, 12, frame.darker(135), true,
+              Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap);
+}
+
+// The success picture's strip, seen on the player's own level (it keeps no score): a placed
+// bottle.
+void OwnLevelMark(QPainter& p) {
+    StripMark(p, QStringLiteral("Vlastní úroveň\ndohrána."), TileBottlePlaced,
+              QStringLiteral("Bez skóre a rekordu"));
+}
+
+// The capture picture's strip (a capture scores nothing): the spot still waiting for its bottle.
+void CaughtMark(QPainter& p) {
+    StripMark(p, QStringLiteral("Místo pro láhev\nzůstalo prázdné."), TileBottle,
+              QStringLiteral("Bez skóre.\nZkuste to znovu!"));
 }
 
 } // namespace
@@ -205,6 +216,7 @@ QImage CaughtPicture() {
                  QColor(255, 226, 90));
     p.restore();
     ScoreStrip(p);
+    CaughtMark(p);
     return image;
 }
 

@@ -204,9 +204,9 @@ TEST(ScreenArt, TextLiesOnCalmLightGround) {
         {"menu.bmp", QRect(160, 200, 320, 240)},
         {"briefing.bmp", QRect(160, 100, 330, 340)},
         // The score strip: the label's paper covers it when it has text; when it has none the
-        // picture's own strip shows, calm below the quiet mark of the player's own level.
+        // picture's own strip shows, calm below its quiet mark (the player's own level, a capture).
         {"success.bmp", QRect(460, 260, 180, 220)},
-        {"catched.bmp", QRect(460, 0, 180, 480)},
+        {"catched.bmp", QRect(460, 290, 180, 190)},
     };
     for (const Place& place : places) {
         const auto [mean, deviation] = GreyStats(PaintScreen(QString::fromLatin1(place.name)), place.area);
