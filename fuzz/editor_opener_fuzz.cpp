@@ -8,35 +8,22 @@
 #include "desktop/fake/scripted_dialogs.h"
 #include "editor/file_commands.h"
 #include "editor/map_model.h"
+#include "fuzz/scratch_folder.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 using namespace kelmot;
 using namespace kelmot::editor;
 
 namespace {
 
-// A folder of this process's own, removed when the run ends.
-struct ScratchFolder {
-    std::filesystem::path path;
-    ScratchFolder() {
-        path = std::filesystem::temp_directory_path() / ("kelmot_fuzz_editor_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
-
 const std::filesystem::path& Folder() {
-    static const ScratchFolder folder;
-    return folder.path;
+    static const ScratchFolder folder("kelmot_fuzz_editor_");
+    return folder.path();
 }
 
 void WriteInput(const uint8_t* data, size_t size) {

@@ -2,6 +2,7 @@
 // LoadLevel into the level with its hero, enemies and toilets, the chase field, a few ticks
 // of the enemies. Whatever the file, nothing reads outside the map.
 #include "common/settings.h"
+#include "fuzz/scratch_folder.h"
 #include "game/fake/fake_clock.h"
 #include "game/fake/fake_game_window.h"
 #include "game/fake/recording_sprite_device.h"
@@ -12,31 +13,20 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 using namespace kelmot;
 
 namespace {
 
-// A folder of this process's own, removed when the run ends.
-struct ScratchFolder {
-    std::filesystem::path path;
-    ScratchFolder() {
-        path = std::filesystem::temp_directory_path() / ("kelmot_fuzz_loading_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
+const std::filesystem::path& Folder() {
+    static const ScratchFolder folder("kelmot_fuzz_loading_");
+    static const bool settingsWritten = [] {
         SettingsRecord settings;
         settings.enemyIq = 0; // the deepest chase field
-        WriteSettingsFile(path / kSettingsFileName, settings);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
-
-const std::filesystem::path& Folder() {
-    static const ScratchFolder folder;
-    return folder.path;
+        return WriteSettingsFile(folder.path() / kSettingsFileName, settings);
+    }();
+    (void)settingsWritten;
+    return folder.path();
 }
 
 } // namespace
