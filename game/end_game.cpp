@@ -66,6 +66,8 @@ void Game::ShowScore() {
     const ScoreResult result = ComputeScore(in);
     if (HasBestScore(levelNumber))
         settings.bestScore[static_cast<size_t>(levelNumber)] = result.newBest;
+    // While a failed save is told, the strip already shows the score and claims nothing.
+    window.SetLabelText(result.scoreText);
     if (SaveProgress())
         window.SetLabelText(result.text);
     else

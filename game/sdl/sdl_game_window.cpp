@@ -82,6 +82,12 @@ void SdlGameWindow::ShowMessage(std::string_view text, std::string_view title, M
     if (SDL_ShowSimpleMessageBox(flags, t.c_str(), m.c_str(), parent) != 0 &&
         !ShowDrawnMessageBox(t, m, icon == MessageIcon::Critical))
         std::fprintf(stderr, "%s: %s\n", t.c_str(), m.c_str());
+    // The keys come back to the game: without a window manager nobody else hands them over
+    // when the box is gone.
+    if (parent) {
+        SDL_RaiseWindow(parent);
+        SDL_SetWindowInputFocus(parent);
+    }
 }
 
 void SdlGameWindow::ShowCursor(bool show) {
@@ -206,6 +212,8 @@ void SdlGameWindow::ServeMessages() {
 }
 
 int SdlGameWindow::NextKeyPress() {
+    Uint32 lastRender = 0;
+    bool rendered = false;
     for (;;) {
         screen_.HandleEvents();
         if (!screen_.keyPresses().empty()) {
@@ -216,8 +224,12 @@ int SdlGameWindow::NextKeyPress() {
         if (screen_.quitRequested() || closed_)
             return -1;
         // Redraw now and then (exposure, a switch of the full-screen mode).
-        Render();
-        SDL_WaitEventTimeout(nullptr, 250);
+        if (!rendered || SDL_GetTicks() - lastRender >= 250) {
+            Render();
+            lastRender = SDL_GetTicks();
+            rendered = true;
+        }
+        PauseForEvents();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "game/sdl/sdl_message_box.h"
 
+#include "game/sdl/sdl_screen.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <algorithm>
@@ -43,6 +45,27 @@ std::vector<std::string> SplitText(const std::string& text) {
     return lines;
 }
 
+// Reads the box's events: `done` once it is answered or closed; true when it needs a redraw.
+bool ReadBoxEvents(const SDL_Rect& button, bool& done) {
+    bool redraw = false;
+    SDL_Event event;
+    while (!done && SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT ||
+            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE))
+            done = true;
+        redraw = redraw || event.type == SDL_WINDOWEVENT;
+        if (event.type == SDL_KEYDOWN) {
+            const SDL_Keycode k = event.key.keysym.sym;
+            done = done || k == SDLK_RETURN || k == SDLK_KP_ENTER || k == SDLK_SPACE || k == SDLK_ESCAPE;
+        }
+        if (event.type == SDL_MOUSEBUTTONUP) {
+            const SDL_Point p{event.button.x, event.button.y};
+            done = done || SDL_PointInRect(&p, &button);
+        }
+    }
+    return redraw;
+}
+
 } // namespace
 
 bool ShowDrawnMessageBox(const std::string& title, const std::string& text, bool critical) {
@@ -76,7 +99,14 @@ bool ShowDrawnMessageBox(const std::string& title, const std::string& text, bool
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
     const SDL_Rect button{width / 2 - 40, height - 44, 80, 28};
     bool done = renderer == nullptr;
+    bool redraw = true;
     while (!done) {
+        if (!redraw) {
+            PauseForEvents();
+            redraw = ReadBoxEvents(button, done);
+            continue;
+        }
+        redraw = false;
         SDL_SetRenderDrawColor(renderer, 240, 240, 240, 255);
         SDL_RenderClear(renderer);
         if (critical) { // a red square with a white bar: the error sign
@@ -108,23 +138,6 @@ bool ShowDrawnMessageBox(const std::string& title, const std::string& text, bool
             }
         }
         SDL_RenderPresent(renderer);
-
-        SDL_Event event;
-        if (!SDL_WaitEvent(&event))
-            break;
-        do {
-            if (event.type == SDL_QUIT ||
-                (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE))
-                done = true;
-            if (event.type == SDL_KEYDOWN) {
-                const SDL_Keycode k = event.key.keysym.sym;
-                done = done || k == SDLK_RETURN || k == SDLK_KP_ENTER || k == SDLK_SPACE || k == SDLK_ESCAPE;
-            }
-            if (event.type == SDL_MOUSEBUTTONUP) {
-                const SDL_Point p{event.button.x, event.button.y};
-                done = done || SDL_PointInRect(&p, &button);
-            }
-        } while (!done && SDL_PollEvent(&event));
     }
     for (SDL_Surface* s : lines)
         SDL_FreeSurface(s);

@@ -358,4 +358,8 @@ void SdlScreen::HandleEvents() {
     }
 }
 
+void PauseForEvents() {
+    SDL_Delay(10);
+}
+
 } // namespace kelmot

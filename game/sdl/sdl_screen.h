@@ -74,4 +74,9 @@ private:
     std::vector<_SDL_GameController*> pads_; // the controllers plugged in
 };
 
+// Waits a moment for events to come. Used instead of SDL's waiting for an event: on X11 SDL
+// wakes a waiting thread by sending an event to a window through a second connection, which
+// can arrive after the window is gone, and Xlib then ends the program.
+void PauseForEvents();
+
 } // namespace kelmot
