@@ -2,7 +2,6 @@
 // Checks level files against the rules the game needs and prints every fault with its cell.
 // Exit status 0 when every file passes, 1 when a file has errors (with --strict also
 // warnings), 2 when a file cannot be read.
-#include "common/file_io.h"
 #include "common/level_file.h"
 #include "tools/leveltools/check_summary.h"
 #include "tools/leveltools/level_check.h"
@@ -36,14 +35,16 @@ int main(int argc, char** argv) {
     }
     int status = 0;
     for (const std::string& file : files) {
-        const auto bytes = ReadWholeFile(file);
-        if (!bytes) {
+        // Read as the game reads it: the same size bound, the same refusal of pipes and folders.
+        const std::filesystem::path path(file);
+        const LevelReadResult read =
+            ReadLevelFile(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."),
+                          path.filename().string());
+        if (read.status == LevelReadStatus::NotFound) {
             std::fprintf(stderr, "%s: cannot read the file\n", file.c_str());
             status = 2;
             continue;
         }
-        const std::string name = std::filesystem::path(file).filename().string();
-        const LevelReadResult read = ParseLevelFile(*bytes, name);
         if (!read.ok()) {
             std::printf("%s: error: %s\n", file.c_str(), read.message.c_str());
             status = std::max(status, 1);
