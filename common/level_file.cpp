@@ -3,7 +3,9 @@
 #include "common/file_io.h"
 #include "common/tiles.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 
 namespace kelmot {
 
@@ -172,13 +174,30 @@ LevelReadResult ParseLevelFile(std::string_view bytes, std::string_view fileName
     return result;
 }
 
-LevelReadResult ReadLevelFile(const std::filesystem::path& folder, std::string_view fileName) {
-    LevelReadResult result;
-    const auto path = FindFileNoCase(folder, fileName);
+namespace {
+
+// A level file found and read under the game's rules: only a regular file is opened (a pipe
+// would never end), and none larger than the largest map the header may declare.
+struct LevelBytes {
+    LevelReadStatus status = LevelReadStatus::Ok; // NotFound, Unreadable or Damaged (too large)
+    std::string message;                          // for the user, when not Ok
+    std::string bytes;                            // the file, when Ok
+};
+
+LevelBytes ReadLevelBytes(const std::filesystem::path& folder, std::string_view fileName) {
+    LevelBytes result;
+    const auto unreadable = [&](const std::string& why) {
+        result.status = LevelReadStatus::Unreadable;
+        result.message = "Soubor " + std::string(fileName) + " nelze přečíst (" + why + ").";
+        return result;
+    };
     std::error_code ec;
-    // Only a regular file is opened (a pipe would never end), and none larger than the
-    // largest map the header may declare.
-    if (!path || !std::filesystem::is_regular_file(*path, ec)) {
+    const auto path = FindFileNoCase(folder, fileName);
+    if (!path) {
+        // Something else under that very name (a folder, a pipe) is not a level, but it is there.
+        const auto exact = (folder.empty() ? std::filesystem::path(".") : folder) / std::string(fileName);
+        if (std::filesystem::exists(std::filesystem::symlink_status(exact, ec)))
+            return unreadable("není to obyčejný soubor");
         result.status = LevelReadStatus::NotFound;
         result.message = NotFound(fileName);
         return result;
@@ -191,13 +210,26 @@ LevelReadResult ReadLevelFile(const std::filesystem::path& folder, std::string_v
                                   std::to_string(kMaxLevelSide));
         return result;
     }
-    const std::optional<std::string> bytes = ReadWholeFile(*path);
-    if (!bytes) {
-        result.status = LevelReadStatus::NotFound;
-        result.message = NotFound(fileName);
+    errno = 0;
+    std::optional<std::string> bytes = ReadWholeFile(*path);
+    if (!bytes)
+        return unreadable(errno != 0 ? std::strerror(errno) : "nelze jej otevřít");
+    result.bytes = std::move(*bytes);
+    return result;
+}
+
+} // namespace
+
+LevelReadResult ReadLevelFile(const std::filesystem::path& folder, std::string_view fileName) {
+    LevelBytes file = ReadLevelBytes(folder, fileName);
+    if (file.status != LevelReadStatus::Ok) {
+        // The game names a level it cannot open the same way, whatever stands in its way.
+        LevelReadResult result;
+        result.status = file.status == LevelReadStatus::Unreadable ? LevelReadStatus::NotFound : file.status;
+        result.message = file.status == LevelReadStatus::Unreadable ? NotFound(fileName) : file.message;
         return result;
     }
-    return ParseLevelFile(*bytes, fileName);
+    return ParseLevelFile(file.bytes, fileName);
 }
 
 std::string EncodeEditorLevel(const EditorMap& map) {
@@ -290,17 +322,14 @@ EditorReadResult ParseEditorLevel(std::string_view bytes, std::string_view fileN
 }
 
 EditorReadResult ReadEditorLevel(const std::filesystem::path& folder, std::string_view fileName) {
-    const auto path = FindFileNoCase(folder, fileName);
-    std::optional<std::string> bytes;
-    if (path)
-        bytes = ReadWholeFile(*path);
-    if (!bytes) {
+    LevelBytes file = ReadLevelBytes(folder, fileName);
+    if (file.status != LevelReadStatus::Ok) {
         EditorReadResult result;
-        result.status = LevelReadStatus::NotFound;
-        result.message = NotFound(fileName);
+        result.status = file.status;
+        result.message = file.message;
         return result;
     }
-    return ParseEditorLevel(*bytes, fileName);
+    return ParseEditorLevel(file.bytes, fileName);
 }
 
 } // namespace kelmot

@@ -25,7 +25,9 @@ enum class LevelReadStatus {
     Ok,
     NotFound,   // the file cannot be opened
     LineLength, // a map line of the wrong length: the exact "NEODPOVIDA DELKA RADKU" text
-    Damaged,    // anything else the file gets wrong (header, bytes, too many lines)
+    Damaged,    // anything else the file gets wrong (header, bytes, too many lines, too large)
+    Unreadable, // the file is there but cannot be read (permissions, a folder, a pipe); only the
+                // editor's reader tells it apart, for the game it is NotFound
 };
 
 // What the game's reader gets out of a level file.

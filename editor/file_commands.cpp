@@ -112,6 +112,12 @@ bool FileCommands::OpenUserLevel() {
     const EditorReadResult read = ReadEditorLevel(dataFolder_, kUserLevelFile);
     if (read.status == LevelReadStatus::NotFound && startingUp_)
         return false; // no level of the user's yet: a new map, without a word
+    if (read.status == LevelReadStatus::Unreadable) {
+        dialogs_.Message(read.message + " Editor jej nepřepíše, aby se neztratil." +
+                             (startingUp_ ? "" : " Mapa zůstává, jak byla."),
+                         "", DialogIcon::Critical, DialogButtons::Ok);
+        return false;
+    }
     if (read.status == LevelReadStatus::NotFound || read.status == LevelReadStatus::Damaged) {
         dialogs_.Message(read.message + (startingUp_ ? "" : " Mapa zůstává, jak byla."), "",
                          DialogIcon::Critical, DialogButtons::Ok);
@@ -160,7 +166,12 @@ bool FileCommands::Command2_Click() {
             return false;
     }
     std::string error;
-    if (!WriteEditorLevel(ResolveFileName(dataFolder_, kUserLevelFile), map, &error)) {
+    // A level that is there but cannot be read is never replaced: it may be the player's work.
+    const EditorReadResult existing = ReadEditorLevel(dataFolder_, kUserLevelFile);
+    const bool kept = existing.status == LevelReadStatus::Unreadable;
+    if (kept)
+        error = existing.message + " Editor jej nepřepíše, aby se neztratil.";
+    if (kept || !WriteEditorLevel(ResolveFileName(dataFolder_, kUserLevelFile), map, &error)) {
         dialogs_.Message("Level se nepodařilo uložit: " + error + "\r\nPředchozí soubor " + kUserLevelFile +
                              " zůstal beze změny.",
                          "", DialogIcon::Critical, DialogButtons::Ok);

@@ -224,9 +224,19 @@ TEST(LevelFile, OnlyRegularFilesOfAPossibleSizeAreRead) {
     const LevelReadResult big = ReadLevelFile(dir.path(), "Level01.ZQT");
     EXPECT_EQ(big.status, LevelReadStatus::Damaged);
     EXPECT_NE(big.message.find("větší"), std::string::npos) << big.message;
+    EXPECT_EQ(ReadEditorLevel(dir.path(), "Level01.ZQT").status, LevelReadStatus::Damaged);
 
+    // A pipe or a folder: the game cannot open the level; the editor knows something is there
+    // that it must not save over.
     ASSERT_EQ(mkfifo((dir / "Level02.ZQT").c_str(), 0600), 0);
-    EXPECT_EQ(ReadLevelFile(dir.path(), "Level02.ZQT").status, LevelReadStatus::NotFound);
+    std::filesystem::create_directory(dir / "Level04.ZQT");
+    for (const char* name : {"Level02.ZQT", "Level04.ZQT"}) {
+        EXPECT_EQ(ReadLevelFile(dir.path(), name).status, LevelReadStatus::NotFound) << name;
+        const EditorReadResult editor = ReadEditorLevel(dir.path(), name);
+        EXPECT_EQ(editor.status, LevelReadStatus::Unreadable) << name;
+        EXPECT_NE(editor.message.find(std::string(name) + " nelze přečíst"), std::string::npos)
+            << editor.message;
+    }
 
     // The largest allowed map still reads.
     std::string largest = "1\r\n1024\r\n1024\r\n";

@@ -8,6 +8,7 @@
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace kelmot::editor::testing {
 namespace {
@@ -154,6 +155,26 @@ TEST(FileCommands, FailedWriteReportsAndLeavesTheOldFile) {
     EXPECT_EQ(rig.dialogs.boxes.back().icon, DialogIcon::Critical);
     EXPECT_NE(rig.LastText().find("Level se nepodařilo uložit"), std::string::npos) << rig.LastText();
     EXPECT_EQ(rig.dir.Read("level99.ZQT/keep"), "old");
+    EXPECT_TRUE(rig.doc.modified());
+    EXPECT_EQ(rig.dir.Listing(), "level99.ZQT") << "no temporary file left behind";
+}
+
+// A level99.ZQT that is there but cannot be read (here a pipe, which a rename would replace)
+// may be the player's work: told at the start, never saved over.
+TEST(FileCommands, ALevelThatCannotBeReadIsToldAndNeverReplaced) {
+    FileRig rig;
+    ASSERT_EQ(mkfifo((rig.dir / "level99.ZQT").c_str(), 0600), 0);
+    rig.files.OpenAtStartUp("20", "20");
+    ASSERT_EQ(rig.dialogs.boxes.size(), 1u);
+    EXPECT_NE(rig.LastText().find("level99.ZQT nelze přečíst"), std::string::npos) << rig.LastText();
+    EXPECT_EQ(rig.doc.mapWidth(), 20);
+
+    rig.DrawPlayable();
+    rig.dialogs.answers = {DialogAnswer::Yes};
+    EXPECT_FALSE(rig.files.Command2_Click());
+    EXPECT_EQ(rig.dialogs.boxes.back().icon, DialogIcon::Critical);
+    EXPECT_NE(rig.LastText().find("nepřepíše"), std::string::npos) << rig.LastText();
+    EXPECT_TRUE(std::filesystem::is_fifo(rig.dir / "level99.ZQT"));
     EXPECT_TRUE(rig.doc.modified());
     EXPECT_EQ(rig.dir.Listing(), "level99.ZQT") << "no temporary file left behind";
 }

@@ -11,6 +11,10 @@ if [ -z "${KELMOT_UNDER_XVFB:-}" ]; then
   KELMOT_UNDER_XVFB=1 exec xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1280x960x24 -nolisten tcp -noreset" bash "$0" "$@"
 fi
 export SDL_AUDIODRIVER=dummy LC_ALL=C
+# In a sanitizer build the real programs run without the leak check: the system's OpenGL
+# driver, loaded for the window and unloaded at the end, leaves blocks behind that it still
+# pointed to (Mesa 22.3.6-1+deb12u2). The unit tests check our code for leaks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 unset SDL_VIDEODRIVER
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }

@@ -15,6 +15,10 @@ for tool in xvfb-run xdotool; do
     fi
 done
 build=$(realpath "${1:?build folder}")
+# In a sanitizer build the real programs run without the leak check: the system's OpenGL
+# driver, loaded for the window and unloaded at the end, leaves blocks behind that it still
+# pointed to (Mesa 22.3.6-1+deb12u2). The unit tests check our code for leaks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
