@@ -12,6 +12,9 @@ namespace kelmot::editor {
 
 namespace {
 
+// Said of a level99.ZQT that is there but cannot be read.
+constexpr const char* kKeptNote = " Editor jej nepřepíše, aby se neztratil.";
+
 constexpr std::array<const char*, 13> kHelpLines{
     "Nacházíte se v Editoru uživatelského levelu ke hře KelmotMan",
     "V levém sloupečku se nacházejí tlačítka s objekty, které můžete zakreslit do mapy",
@@ -112,15 +115,11 @@ bool FileCommands::OpenUserLevel() {
     const EditorReadResult read = ReadEditorLevel(dataFolder_, kUserLevelFile);
     if (read.status == LevelReadStatus::NotFound && startingUp_)
         return false; // no level of the user's yet: a new map, without a word
-    if (read.status == LevelReadStatus::Unreadable) {
-        dialogs_.Message(read.message + " Editor jej nepřepíše, aby se neztratil." +
+    if (read.status == LevelReadStatus::NotFound || read.status == LevelReadStatus::Damaged ||
+        read.status == LevelReadStatus::Unreadable) {
+        dialogs_.Message(read.message + (read.status == LevelReadStatus::Unreadable ? kKeptNote : "") +
                              (startingUp_ ? "" : " Mapa zůstává, jak byla."),
                          "", DialogIcon::Critical, DialogButtons::Ok);
-        return false;
-    }
-    if (read.status == LevelReadStatus::NotFound || read.status == LevelReadStatus::Damaged) {
-        dialogs_.Message(read.message + (startingUp_ ? "" : " Mapa zůstává, jak byla."), "",
-                         DialogIcon::Critical, DialogButtons::Ok);
         return false;
     }
     const int w = read.map.width;
@@ -170,7 +169,7 @@ bool FileCommands::Command2_Click() {
     const EditorReadResult existing = ReadEditorLevel(dataFolder_, kUserLevelFile);
     const bool kept = existing.status == LevelReadStatus::Unreadable;
     if (kept)
-        error = existing.message + " Editor jej nepřepíše, aby se neztratil.";
+        error = existing.message + kKeptNote;
     if (kept || !WriteEditorLevel(ResolveFileName(dataFolder_, kUserLevelFile), map, &error)) {
         dialogs_.Message("Level se nepodařilo uložit: " + error + "\r\nPředchozí soubor " + kUserLevelFile +
                              " zůstal beze změny.",

@@ -212,8 +212,7 @@ void SdlGameWindow::ServeMessages() {
 }
 
 int SdlGameWindow::NextKeyPress() {
-    Uint32 lastRender = 0;
-    bool rendered = false;
+    Uint32 nextRender = SDL_GetTicks();
     for (;;) {
         screen_.HandleEvents();
         if (!screen_.keyPresses().empty()) {
@@ -224,10 +223,9 @@ int SdlGameWindow::NextKeyPress() {
         if (screen_.quitRequested() || closed_)
             return -1;
         // Redraw now and then (exposure, a switch of the full-screen mode).
-        if (!rendered || SDL_GetTicks() - lastRender >= 250) {
+        if (SDL_TICKS_PASSED(SDL_GetTicks(), nextRender)) {
             Render();
-            lastRender = SDL_GetTicks();
-            rendered = true;
+            nextRender = SDL_GetTicks() + 250;
         }
         PauseForEvents();
     }

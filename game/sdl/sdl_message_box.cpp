@@ -101,43 +101,41 @@ bool ShowDrawnMessageBox(const std::string& title, const std::string& text, bool
     bool done = renderer == nullptr;
     bool redraw = true;
     while (!done) {
-        if (!redraw) {
-            PauseForEvents();
-            redraw = ReadBoxEvents(button, done);
-            continue;
-        }
-        redraw = false;
-        SDL_SetRenderDrawColor(renderer, 240, 240, 240, 255);
-        SDL_RenderClear(renderer);
-        if (critical) { // a red square with a white bar: the error sign
-            const SDL_Rect sign{20, 20, 28, 28}, bar{25, 31, 18, 6};
-            SDL_SetRenderDrawColor(renderer, 200, 30, 30, 255);
-            SDL_RenderFillRect(renderer, &sign);
-            SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
-            SDL_RenderFillRect(renderer, &bar);
-        }
-        int y = 22;
-        for (SDL_Surface* s : lines) {
-            if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s)) {
-                const SDL_Rect at{24 + mark, y, s->w, s->h};
-                SDL_RenderCopy(renderer, t, nullptr, &at);
-                SDL_DestroyTexture(t);
+        if (redraw) {
+            SDL_SetRenderDrawColor(renderer, 240, 240, 240, 255);
+            SDL_RenderClear(renderer);
+            if (critical) { // a red square with a white bar: the error sign
+                const SDL_Rect sign{20, 20, 28, 28}, bar{25, 31, 18, 6};
+                SDL_SetRenderDrawColor(renderer, 200, 30, 30, 255);
+                SDL_RenderFillRect(renderer, &sign);
+                SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
+                SDL_RenderFillRect(renderer, &bar);
             }
-            y += s->h;
-        }
-        SDL_SetRenderDrawColor(renderer, 225, 225, 225, 255);
-        SDL_RenderFillRect(renderer, &button);
-        SDL_SetRenderDrawColor(renderer, 120, 120, 120, 255);
-        SDL_RenderDrawRect(renderer, &button);
-        if (ok) {
-            if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, ok)) {
-                const SDL_Rect at{button.x + (button.w - ok->w) / 2, button.y + (button.h - ok->h) / 2, ok->w,
-                                  ok->h};
-                SDL_RenderCopy(renderer, t, nullptr, &at);
-                SDL_DestroyTexture(t);
+            int y = 22;
+            for (SDL_Surface* s : lines) {
+                if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s)) {
+                    const SDL_Rect at{24 + mark, y, s->w, s->h};
+                    SDL_RenderCopy(renderer, t, nullptr, &at);
+                    SDL_DestroyTexture(t);
+                }
+                y += s->h;
             }
+            SDL_SetRenderDrawColor(renderer, 225, 225, 225, 255);
+            SDL_RenderFillRect(renderer, &button);
+            SDL_SetRenderDrawColor(renderer, 120, 120, 120, 255);
+            SDL_RenderDrawRect(renderer, &button);
+            if (ok) {
+                if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, ok)) {
+                    const SDL_Rect at{button.x + (button.w - ok->w) / 2, button.y + (button.h - ok->h) / 2,
+                                      ok->w, ok->h};
+                    SDL_RenderCopy(renderer, t, nullptr, &at);
+                    SDL_DestroyTexture(t);
+                }
+            }
+            SDL_RenderPresent(renderer);
         }
-        SDL_RenderPresent(renderer);
+        PauseForEvents();
+        redraw = ReadBoxEvents(button, done);
     }
     for (SDL_Surface* s : lines)
         SDL_FreeSurface(s);
