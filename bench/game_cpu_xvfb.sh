@@ -1,52 +1,48 @@
 #!/bin/bash
-# Whole-process CPU of the game running a level for about 10 s at 60 frames per second on a
-# virtual X display, measured with /usr/bin/time.
-#   bench/game_cpu_xvfb.sh <build folder> [screen, e.g. 1280x1024x24] [stand|walk]
-# "stand": the hero stands (only the status and animations change); "walk": he walks right
-# along a long corridor, so the map scrolls in every frame.
+# Processor time of the game and of the X server while the game runs a level at the speed
+# "Rychle" (a frame on every 60 Hz slot) on a virtual X display: read from /proc over 10 s,
+# after 3 s of warm-up, as a share of one core.
+#   bench/game_cpu_xvfb.sh <build folder> [screen, e.g. 1280x960x24] [walk|stand]
+# "walk": the hero walks right along a long corridor, so the map scrolls in every frame;
+# "stand": he stands (only the status display and the animations change).
 set -e
 build=$(realpath "${1:?build folder}")
-screen=${2:-1280x1024x24}
-mode=${3:-stand}
+screen=${2:-1280x960x24}
+mode=${3:-walk}
 here=$(dirname "$(realpath "$0")")
 trial=$(mktemp -d)
-trap 'rm -rf "$trial"' EXIT
-cp "$build/dist/kelmot" "$trial/"
-"$build/tests/game/make_test_sheet" "$trial/AllesX.ZQB"
-# A 200-cell corridor inside the usual floor frame, the hero at its left end.
-python3 - "$trial/Level03.ZQT" <<'PY'
-import sys
-W, H = 200, 6
-inner = [[0] * W for _ in range(H)]
-for x in range(W):
-    inner[0][x] = inner[H - 1][x] = 1
-for y in range(H):
-    inner[y][0] = inner[y][W - 1] = 5
-for x in range(3, W - 3, 7):
-    inner[1][x] = 124
-inner[2][2] = 135
-w, h = W + 14, H + 14
-rows = ["1", " %d " % w, " %d " % h] + ["0" * w] * 7
-rows += ["0" * 7 + "".join(chr(c + 48) for c in r) + "0" * 7 for r in inner] + ["0" * w] * 7
-open(sys.argv[1], "wb").write(("\r\n".join(rows) + "\r\n").encode("latin-1"))
-PY
-cat > "$trial/run.sh" <<RUN
-#!/bin/bash
-cd "$trial"
-/usr/bin/time -o time.txt -f "elapsed %e s, user %U s, system %S s, CPU %P" ./kelmot ZQ03 &
-pid=\$!
-sleep 0.5
-xdotool search --class kelmot windowfocus 2>/dev/null || true
+cleanup() {
+  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+  [ -n "${xpid:-}" ] && kill "$xpid" 2>/dev/null
+  rm -rf "$trial"
+}
+trap cleanup EXIT
+cp -r "$build/dist/." "$trial/"
+"$here/corridor_level.py" "$trial/Level03.ZQT"
+# "Rychle", no music, no sound.
+printf '\x01\x00\x02\x00\x00\x00\x00\x00' > "$trial/nastaveni.dat"
+head -c 32 /dev/zero >> "$trial/nastaveni.dat"
+fdfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+xpid=$!
+for _ in $(seq 100); do [ -s "$fdfile" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n 1 "$fdfile")" SDL_AUDIODRIVER=dummy
+rm -f "$fdfile"
+(cd "$trial" && exec ./kelmot ZQ03) &
+pid=$!
+sleep 1
+xdotool search --sync --class kelmot windowfocus 2>/dev/null || true
 [ "$mode" = walk ] && xdotool keydown Right
-sleep 9.5
-xdotool keyup Right
-for i in 1 2 3 4 5; do
-  xdotool search --class kelmot windowfocus 2>/dev/null || true
-  xdotool keydown Escape; sleep 0.3; xdotool keyup Escape; sleep 0.5
-  kill -0 \$pid 2>/dev/null || break
-done
-wait \$pid
-cat time.txt
-RUN
-chmod +x "$trial/run.sh"
-xvfb-run -a -s "-screen 0 $screen" "$trial/run.sh"
+sleep 3
+ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+g0=$(ticks "$pid"); x0=$(ticks "$xpid"); t0=$(date +%s.%N)
+sleep 10
+g1=$(ticks "$pid"); x1=$(ticks "$xpid"); t1=$(date +%s.%N)
+[ "$mode" = walk ] && xdotool keyup Right
+python3 -c "
+import sys, os
+hz = os.sysconf('SC_CLK_TCK')
+g0, g1, x0, x1, t0, t1 = map(float, sys.argv[1:])
+s = t1 - t0
+print('$mode at $screen over %.1f s: game %.1f %% of a core, X server %.1f %%' % (s, 100 * (g1 - g0) / hz / s, 100 * (x1 - x0) / hz / s))
+" "$g0" "$g1" "$x0" "$x1" "$t0" "$t1"

@@ -4,6 +4,7 @@
 #include "common/sprite_sheet.h"
 #include "game/picture_size.h"
 #include "game/sdl/sdl_screen.h"
+#include "game/sdl/sheet_decoding.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -24,10 +25,6 @@ uint32_t Rgb565ToRgb(uint32_t v) {
     const uint32_t r5 = (v >> 11) & 31, g6 = (v >> 5) & 63, b5 = v & 31;
     const uint32_t r = (r5 << 3) | (r5 >> 2), g = (g6 << 2) | (g6 >> 4), b = (b5 << 3) | (b5 >> 2);
     return (r << 16) | (g << 8) | b;
-}
-
-uint32_t RgbToRgb565(uint32_t r, uint32_t g, uint32_t b) {
-    return ((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3);
 }
 
 // The scancodes a virtual-key code stands for (up to two).
@@ -68,49 +65,6 @@ std::array<SDL_Scancode, 2> ScancodesOf(int32_t vk) {
     if (vk >= 'A' && vk <= 'Z')
         return {static_cast<SDL_Scancode>(SDL_SCANCODE_A + (vk - 'A')), none};
     return {none, none};
-}
-
-// The sheet as 32-bit pixels with the key colour made transparent: a palette index for a
-// palette picture, an RGB565 value for any other.
-SDL_Surface* KeyedSheet(SDL_Surface* loaded, int32_t keyColour, std::array<uint32_t, 256>& palette,
-                        bool& hasPalette) {
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, loaded->w, loaded->h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!out)
-        return nullptr;
-    const SDL_Palette* pal = loaded->format->palette;
-    hasPalette = pal != nullptr && loaded->format->BitsPerPixel == 8;
-    if (hasPalette) {
-        palette.fill(0);
-        for (int i = 0; i < pal->ncolors && i < 256; ++i)
-            palette[static_cast<size_t>(i)] =
-                (uint32_t(pal->colors[i].r) << 16) | (uint32_t(pal->colors[i].g) << 8) | pal->colors[i].b;
-        SDL_LockSurface(loaded);
-        for (int y = 0; y < loaded->h; ++y) {
-            const auto* src = static_cast<const uint8_t*>(loaded->pixels) + y * loaded->pitch;
-            auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
-            for (int x = 0; x < loaded->w; ++x) {
-                const uint8_t index = src[x];
-                dst[x] = index == keyColour ? 0u : (0xFF000000u | palette[index]);
-            }
-        }
-        SDL_UnlockSurface(loaded);
-        return out;
-    }
-    if (SDL_BlitSurface(loaded, nullptr, out, nullptr) != 0) {
-        SDL_FreeSurface(out);
-        return nullptr;
-    }
-    for (int y = 0; y < out->h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
-        for (int x = 0; x < out->w; ++x) {
-            const uint32_t p = row[x];
-            if (RgbToRgb565((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF) == static_cast<uint32_t>(keyColour))
-                row[x] = 0;
-            else
-                row[x] = p | 0xFF000000u;
-        }
-    }
-    return out;
 }
 
 } // namespace
@@ -188,6 +142,7 @@ void SdlSpriteDevice::FreeSheet() {
     if (sheet_)
         SDL_DestroyTexture(sheet_);
     sheet_ = nullptr;
+    sheetPixels_.Clear();
     sheetW_ = sheetH_ = 0;
 }
 
@@ -197,9 +152,13 @@ void SdlSpriteDevice::ClearBuffer(double colour) {
     const auto value = static_cast<uint32_t>(static_cast<int64_t>(colour));
     uint32_t rgb = 0;
     if (colourBits_ == 8)
-        rgb = sheetHasPalette_ && value < 256 ? palette_[value] : 0;
+        rgb = palette_.present && value < 256 ? palette_.rgb[value] : 0;
     else
         rgb = Rgb565ToRgb(value & 0xFFFF);
+    if (softwareScene_.ready()) {
+        softwareScene_.Fill(rgb);
+        return;
+    }
     SDL_Renderer* r = DrawRenderer();
     if (softwareScene_.ready() || scene_) {
         if (scene_)
@@ -276,7 +235,16 @@ void SdlSpriteDevice::LoadSheet(std::string_view fileName, int16_t /*mode*/, int
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded)
         return;
-    SDL_Surface* keyed = KeyedSheet(loaded, keyColour, palette_, sheetHasPalette_);
+    if (softwareScene_.ready()) {
+        // Copied by the device itself: straight into the scene's pixel layout.
+        if (KeyedSheetPixels(loaded, keyColour, softwareScene_.layout(), palette_, sheetPixels_)) {
+            sheetW_ = sheetPixels_.width();
+            sheetH_ = sheetPixels_.height();
+        }
+        SDL_FreeSurface(loaded);
+        return;
+    }
+    SDL_Surface* keyed = KeyedSheetSurface(loaded, keyColour, palette_);
     SDL_FreeSurface(loaded);
     if (!keyed)
         return;
@@ -316,7 +284,7 @@ void SdlSpriteDevice::PositionSprite(int32_t sprite, int32_t x, int32_t y) {
 }
 
 void SdlSpriteDevice::DrawSprite(int32_t sprite) {
-    if (!graphicsOn_ || !sheet_ || sprite < 0 || sprite >= kMaxSprites)
+    if (!graphicsOn_ || !SheetLoaded() || sprite < 0 || sprite >= kMaxSprites)
         return;
     const Sprite& s = sprites_[static_cast<size_t>(sprite)];
     if (!s.defined || s.frame < 0)
@@ -329,6 +297,10 @@ void SdlSpriteDevice::DrawSprite(int32_t sprite) {
     // Far off-screen positions are skipped before they can overflow the renderer's maths.
     if (s.x <= -s.frameW || s.y <= -s.frameH || s.x >= 640 || s.y >= 480)
         return;
+    if (softwareScene_.ready()) {
+        sheetPixels_.Blit({src.x, src.y, src.w, src.h}, s.x, s.y, softwareScene_.target());
+        return;
+    }
     const SDL_Rect dst{s.x, s.y, s.frameW, s.frameH};
     SDL_RenderCopy(DrawRenderer(), sheet_, &src, &dst);
 }
@@ -360,6 +332,9 @@ void SdlSpriteDevice::DrawNotice(std::string_view text, NoticeKind kind) {
     if (scene_)
         SDL_SetRenderTarget(screen_.renderer(), scene_);
     notice_.Draw(DrawRenderer(), text, kind == NoticeKind::Play);
+    // In the scene now: sprites copied after it land over it, not under.
+    if (softwareScene_.ready())
+        SDL_RenderFlush(DrawRenderer());
 }
 
 void SdlSpriteDevice::PauseSounds(bool paused) {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "game/sdl/sdl_notice.h"
+#include "game/sdl/sheet_decoding.h"
+#include "game/sdl/sheet_pixels.h"
 #include "game/sdl/software_scene.h"
 #include "game/sprite_device.h"
 
@@ -32,7 +34,7 @@ public:
     void Flip() override;
     void WaitPass() override;
     void LoadSheet(std::string_view fileName, int16_t mode, int32_t keyColour) override;
-    bool SheetLoaded() const override { return sheet_ != nullptr; }
+    bool SheetLoaded() const override { return sheet_ != nullptr || !sheetPixels_.empty(); }
     void DefineSprite(int32_t sprite, int32_t a, int32_t b, int32_t srcX, int32_t srcY, int32_t frameW,
                       int32_t frameH, int32_t frameCount, int32_t perRow, int32_t flag, int16_t c) override;
     void DrawSprite(int32_t sprite) override;
@@ -84,10 +86,10 @@ private:
     SDL_Texture* scene_ = nullptr;
     int outputW_ = 0, outputH_ = 0;
     int framesSinceClear_ = 0;
-    SDL_Texture* sheet_ = nullptr;
+    SDL_Texture* sheet_ = nullptr; // the sheet for the renderer's copies
+    SheetPixels sheetPixels_;      // the sheet for the device's own copies into the software scene
     int sheetW_ = 0, sheetH_ = 0;
-    bool sheetHasPalette_ = false;
-    std::array<uint32_t, 256> palette_{}; // 0xRRGGBB of the 256-colour sheet
+    SheetPalette palette_; // of a 256-colour sheet
     std::array<Sprite, kMaxSprites> sprites_{};
     bool soundOn_ = false;
     std::array<Mix_Chunk*, kSoundSlots> sounds_{};

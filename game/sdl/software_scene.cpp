@@ -1,5 +1,7 @@
 #include "game/sdl/software_scene.h"
 
+#include "game/sdl/pixel_rows.h"
+
 #include <SDL.h>
 #include <algorithm>
 #include <cstring>
@@ -14,8 +16,10 @@ constexpr int kSceneH = 480;
 bool SoftwareScene::Init(SDL_Window* window) {
     Free();
     SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
-    if (!surface || surface->format->BytesPerPixel != 4)
+    if (!surface || surface->format->BytesPerPixel != 4 || surface->format->Rloss != 0 ||
+        surface->format->Gloss != 0 || surface->format->Bloss != 0)
         return false;
+    layout_ = {surface->format->Rshift, surface->format->Gshift, surface->format->Bshift};
     scene_ = SDL_CreateRGBSurfaceWithFormat(0, kSceneW, kSceneH, 32, surface->format->format);
     if (!scene_)
         return false;
@@ -38,6 +42,23 @@ void SoftwareScene::Free() {
     window_ = nullptr;
     target_ = nullptr;
     targetW_ = targetH_ = 0;
+}
+
+PixelTarget SoftwareScene::target() const {
+    if (!scene_)
+        return {};
+    return {static_cast<uint32_t*>(scene_->pixels), scene_->pitch / 4, scene_->w, scene_->h};
+}
+
+void SoftwareScene::Fill(uint32_t rgb) {
+    if (!scene_)
+        return;
+    const PixelTarget t = target();
+    const uint32_t value = layout_.Pack(rgb) | layout_.Flag();
+    // One row filled, the others copied from it (the library's copy is the fastest loop).
+    FillRow(t.pixels, t.w, value);
+    for (int y = 1; y < t.h; ++y)
+        std::memcpy(t.pixels + static_cast<ptrdiff_t>(y) * t.pitch, t.pixels, static_cast<size_t>(t.w) * 4);
 }
 
 void SoftwareScene::Present() {
@@ -96,8 +117,9 @@ void SoftwareScene::Present() {
         if (outW_ == kSceneW) {
             std::memcpy(row, src, rowBytes);
         } else if (outW_ == 2 * kSceneW) {
-            for (int x = 0; x < kSceneW; ++x)
-                row[2 * x] = row[2 * x + 1] = src[x];
+            DoubleRow(row, src, kSceneW);
+        } else if (4 * outW_ == 9 * kSceneW) {
+            NineForFourRow(row, src, kSceneW);
         } else if (narrowRepeats_) {
             // Every pixel written three times from its first column; the next pixel
             // overwrites what lies past its own run.

@@ -4,6 +4,8 @@
 // processor-only display this costs far less than SDL's general scaled copy.
 #pragma once
 
+#include "game/sdl/sheet_pixels.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -20,12 +22,19 @@ public:
     SoftwareScene(const SoftwareScene&) = delete;
     SoftwareScene& operator=(const SoftwareScene&) = delete;
 
-    // Prepares the scene for the window; false when the window's surface is not 32-bit.
+    // Prepares the scene for the window; false when the window's surface is not 32-bit with
+    // 8 bits for each colour.
     bool Init(SDL_Window* window);
     void Free();
     bool ready() const { return renderer_ != nullptr; }
-    // The renderer that draws into the scene.
+    // The renderer that draws into the scene (the notices); what it draws is in the scene
+    // once it has been flushed.
     SDL_Renderer* renderer() const { return renderer_; }
+    // The scene's pixels, for sprites copied straight in, and their layout.
+    PixelTarget target() const;
+    const PixelLayout& layout() const { return layout_; }
+    // Fills the whole scene with a colour (0xRRGGBB).
+    void Fill(uint32_t rgb);
     // Scales the scene into the window and shows it.
     void Present();
 
@@ -33,6 +42,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* scene_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    PixelLayout layout_; // where the colours lie in the scene's pixels
     // The layout for the window surface last drawn to.
     SDL_Surface* target_ = nullptr;
     int targetW_ = 0, targetH_ = 0;

@@ -1,0 +1,68 @@
+#!/bin/bash
+# Instructions a frame of the real game costs while the hero walks (or stands), counted by
+# callgrind on a virtual X display of the given size: everything the game loop runs from its
+# start to its end (drawing, upscale, showing, the game's rules, the pace's sleeps), divided
+# by the frames it showed.
+#   bench/game_frame_callgrind.sh <build folder> [screen, e.g. 1280x960x24] [walk|stand] [seconds]
+# CALLGRIND_OUT=<file> keeps callgrind's own output for callgrind_annotate.
+set -e
+build=$(realpath "${1:?build folder}")
+screen=${2:-1280x960x24}
+mode=${3:-walk}
+seconds=${4:-40}
+here=$(dirname "$(realpath "$0")")
+trial=$(mktemp -d)
+trap 'rm -rf "$trial"' EXIT
+cp -r "$build/dist/." "$trial/"
+"$here/corridor_level.py" "$trial/Level03.ZQT"
+# Speed "Rychle", no music, no sound: the frame alone.
+printf '\x01\x00\x02\x00\x00\x00\x00\x00' > "$trial/nastaveni.dat"
+head -c 32 /dev/zero >> "$trial/nastaveni.dat"
+cat > "$trial/run.sh" <<RUN
+#!/bin/bash
+cd "$trial"
+SDL_AUDIODRIVER=dummy valgrind --tool=callgrind --callgrind-out-file=callgrind.out \
+  --collect-atstart=no --toggle-collect='kelmot::Game::RunGame()' ./kelmot ZQ03 2>valgrind.txt &
+pid=\$!
+for _ in \$(seq 300); do xdotool search --class kelmot >/dev/null 2>&1 && break; sleep 0.2; done
+sleep 3
+xdotool search --class kelmot windowfocus 2>/dev/null || true
+[ "$mode" = walk ] && xdotool keydown Right
+sleep $seconds
+xdotool keyup Right
+for i in \$(seq 20); do
+  xdotool search --class kelmot windowfocus 2>/dev/null || true
+  xdotool keydown Escape; sleep 0.5; xdotool keyup Escape; sleep 1
+  kill -0 \$pid 2>/dev/null || break
+done
+wait \$pid || true
+RUN
+chmod +x "$trial/run.sh"
+xvfb-run -a -s "-screen 0 $screen" "$trial/run.sh"
+[ -n "${CALLGRIND_OUT:-}" ] && cp "$trial/callgrind.out" "$CALLGRIND_OUT"
+python3 - "$trial/callgrind.out" <<'PY'
+import re, sys
+names, fn, total, flips, runs = {}, None, 0, 0, 0
+def name(token):
+    m = re.match(r"\((\d+)\)(?: (.*))?", token)
+    if not m:
+        return token
+    if m.group(2):
+        names[m.group(1)] = m.group(2)
+    return names.get(m.group(1), "")
+cfn = None
+for line in open(sys.argv[1], errors="replace"):
+    line = line.rstrip("\n")
+    if line.startswith("fn="):
+        fn = name(line[3:])
+    elif line.startswith("cfn="):
+        cfn = name(line[4:])
+    elif line.startswith("calls=") and cfn is not None:
+        n = int(line[6:].split()[0])
+        if cfn.startswith("kelmot::SdlSpriteDevice::Flip()"):
+            flips += n
+        cfn = None
+    elif line.startswith("summary:") or line.startswith("totals:"):
+        total = max(total, int(line.split()[1]))
+print("frames %d, instructions %d, %.3f M a frame" % (flips, total, total / max(flips, 1) / 1e6))
+PY
