@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev clang-format
-  libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libsdl2-ttf-dev libx11-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fontconfig libfontconfig-dev fonts-liberation2
   xvfb xauth xdotool imagemagick x11-utils

@@ -40,8 +40,10 @@ int main(int argc, char** argv) {
     using namespace kelmot::art;
     bool ok = true;
     const QImage sheet = PaintSheet();
-    ok &= Write(sheet, dir, QString::fromLatin1(kelmot::kSheetFile16), "png");
-    ok &= Write(ReduceSheetTo256(sheet), dir, QString::fromLatin1(kelmot::kSheetFile8), "png");
+    // The sheets as uncompressed BMP: the game reads them in a few milliseconds.
+    ok &= Write(sheet.convertToFormat(QImage::Format_RGB888), dir, QString::fromLatin1(kelmot::kSheetFile16),
+                "bmp");
+    ok &= Write(ReduceSheetTo256(sheet), dir, QString::fromLatin1(kelmot::kSheetFile8), "bmp");
     ok &= Write(PaintEditPic().convertToFormat(QImage::Format_RGB888), dir,
                 QString::fromLatin1(kelmot::kEditorSheetFile), "jpeg", 90);
     for (const PalettePicture& pic : PaintPalettePictures())

@@ -1,9 +1,12 @@
 #include "game/sdl/sdl_screen.h"
 
 #include "game/pad_keys.h"
+#include "game/sdl/window_manager.h"
 
 #include <SDL.h>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace kelmot {
 
@@ -32,21 +35,21 @@ SdlScreen::~SdlScreen() {
 
 namespace {
 
-// The game's window: the desktop's size, borderless, made full screen before it is shown.
-// Without a window manager (a bare X server) nobody would resize it later.
+// The game's window: the desktop's size, borderless, made full screen before it is shown
+// where a window manager is there to do so. Without one (a bare X server) nobody would
+// resize it later, and the borderless window covers the display by itself.
 SDL_Window* CreateGameWindow() {
     SDL_Rect bounds{0, 0, kLogicalWidth, kLogicalHeight};
     SDL_GetDisplayBounds(0, &bounds);
     SDL_Window* window = SDL_CreateWindow("KelmotMan", bounds.x, bounds.y, bounds.w, bounds.h,
                                           SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
-    if (window)
+    if (window && WindowManagerPresent(window))
         SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     return window;
 }
 
 // True when the renderer draws through an OpenGL that is itself emulated on the processor
-// (Mesa's llvmpipe or softpipe, as on a virtual X server): SDL's own software renderer
-// is then much cheaper.
+// (Mesa's llvmpipe or softpipe): SDL's own software renderer is then much cheaper.
 bool OnSoftwareOpenGl(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
@@ -60,6 +63,21 @@ bool OnSoftwareOpenGl(SDL_Renderer* renderer) {
         return false;
     for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
         if (std::strstr(name, soft))
+            return true;
+    return false;
+}
+
+// True when a graphics processor can draw for us: the kernel's graphics drivers offer a
+// render node. Without one any OpenGL is emulated on the processor, and only
+// loading it would cost more time and memory than the whole game; SDL's software renderer
+// is taken straight away. A renderer asked for by name (SDL_RENDER_DRIVER) is always tried.
+bool GraphicsProcessorLikely() {
+    const char* asked = SDL_getenv("SDL_RENDER_DRIVER");
+    if (asked != nullptr && *asked != '\0')
+        return true;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0)
             return true;
     return false;
 }
@@ -91,13 +109,16 @@ bool SdlScreen::EnsureWindow() {
         return true;
     if (!EnsureVideo())
         return false;
-    if (!window_)
+    if (!window_) {
         window_ = CreateGameWindow();
+        fullscreen_ = true;
+    }
     if (!window_)
         return false;
     // Nearest-pixel scaling; no waiting for the display (the device keeps its own pace).
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (GraphicsProcessorLikely())
+        renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ && OnSoftwareOpenGl(renderer_)) {
         // The window was made for OpenGL; a fresh one takes the software renderer.
         SDL_DestroyRenderer(renderer_);
@@ -132,7 +153,8 @@ void SdlScreen::ShowFullscreen() {
 void SdlScreen::ToggleFullscreen() {
     if (!window_)
         return;
-    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) {
+    if (fullscreen_) {
+        fullscreen_ = false;
         SDL_SetWindowFullscreen(window_, 0);
         SDL_SetWindowBordered(window_, SDL_TRUE);
         SDL_SetWindowSize(window_, kLogicalWidth, kLogicalHeight);
@@ -143,7 +165,9 @@ void SdlScreen::ToggleFullscreen() {
         SDL_SetWindowBordered(window_, SDL_FALSE);
         SDL_SetWindowPosition(window_, bounds.x, bounds.y);
         SDL_SetWindowSize(window_, bounds.w, bounds.h);
-        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (WindowManagerPresent(window_))
+            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        fullscreen_ = true;
     }
 }
 

@@ -66,6 +66,7 @@ private:
     bool quitRequested_ = false;
     bool focused_ = true;    // the window has the keyboard focus (until told otherwise)
     bool minimised_ = false; // the window is minimised or hidden
+    bool fullscreen_ = true; // the window covers the display (else a 640 × 480 window)
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::deque<int> keyPresses_;

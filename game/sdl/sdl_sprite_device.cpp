@@ -340,10 +340,13 @@ void SdlSpriteDevice::DrawNotice(std::string_view text, NoticeKind kind) {
 void SdlSpriteDevice::PauseSounds(bool paused) {
     if (!soundOn_)
         return;
-    if (paused)
+    if (paused) {
         Mix_Pause(-1);
-    else
+        Mix_PauseMusic();
+    } else {
         Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
 }
 
 int32_t SdlSpriteDevice::InitSound() {
@@ -363,6 +366,11 @@ int32_t SdlSpriteDevice::InitSound() {
 }
 
 void SdlSpriteDevice::FreeSounds() {
+    if (music_) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(music_);
+        music_ = nullptr;
+    }
     for (Mix_Chunk*& chunk : sounds_) {
         if (chunk)
             Mix_FreeChunk(chunk);
@@ -383,25 +391,41 @@ void SdlSpriteDevice::EndSound() {
 void SdlSpriteDevice::LoadSound(int32_t slot, std::string_view fileName) {
     if (!soundOn_ || slot < 0 || slot >= kSoundSlots)
         return;
+    const std::string path = ResolveInCurrentFolder(fileName);
+    if (slot == kStreamedSlot) {
+        // Minutes of music are played from the file as they go, not held in memory.
+        if (music_) {
+            Mix_HaltMusic();
+            Mix_FreeMusic(music_);
+        }
+        music_ = Mix_LoadMUS(path.c_str());
+        return;
+    }
     Mix_HaltChannel(slot);
     Mix_Chunk*& chunk = sounds_[static_cast<size_t>(slot)];
     if (chunk)
         Mix_FreeChunk(chunk);
-    chunk = Mix_LoadWAV(ResolveInCurrentFolder(fileName).c_str());
+    chunk = Mix_LoadWAV(path.c_str());
 }
 
 void SdlSpriteDevice::PlaySound(int32_t slot) {
-    if (soundOn_ && slot >= 0 && slot < kSoundSlots && sounds_[static_cast<size_t>(slot)])
+    if (soundOn_ && slot == kStreamedSlot && music_)
+        Mix_PlayMusic(music_, 1);
+    else if (soundOn_ && slot >= 0 && slot < kSoundSlots && sounds_[static_cast<size_t>(slot)])
         Mix_PlayChannel(slot, sounds_[static_cast<size_t>(slot)], 0);
 }
 
 void SdlSpriteDevice::PlayLooped(int32_t slot) {
-    if (soundOn_ && slot >= 0 && slot < kSoundSlots && sounds_[static_cast<size_t>(slot)])
+    if (soundOn_ && slot == kStreamedSlot && music_)
+        Mix_PlayMusic(music_, -1);
+    else if (soundOn_ && slot >= 0 && slot < kSoundSlots && sounds_[static_cast<size_t>(slot)])
         Mix_PlayChannel(slot, sounds_[static_cast<size_t>(slot)], -1);
 }
 
 void SdlSpriteDevice::StopSound(int32_t slot) {
-    if (soundOn_ && slot >= 0 && slot < kSoundSlots)
+    if (soundOn_ && slot == kStreamedSlot)
+        Mix_HaltMusic();
+    else if (soundOn_ && slot >= 0 && slot < kSoundSlots)
         Mix_HaltChannel(slot);
 }
 

@@ -1,8 +1,9 @@
-// The sprite device on SDL2: the sheet as a texture drawn through the shared renderer,
-// keys from SDL's keyboard state with taps latched until the next frame, sounds on nine SDL2_mixer channels,
-// and a 60 Hz pace.
+// The sprite device on SDL2: the sheet copied by the device itself into the software scene
+// (or, where a graphics processor draws, a texture drawn through the shared renderer), keys from SDL's keyboard state with taps latched until the next frame, effects on SDL2_mixer
+// channels and the music streamed from its file, and a 60 Hz pace.
 #pragma once
 
+#include "common/media_files.h"
 #include "game/sdl/sdl_notice.h"
 #include "game/sdl/sheet_decoding.h"
 #include "game/sdl/sheet_pixels.h"
@@ -15,6 +16,7 @@
 
 struct SDL_Texture;
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace kelmot {
 
@@ -92,7 +94,10 @@ private:
     SheetPalette palette_; // of a 256-colour sheet
     std::array<Sprite, kMaxSprites> sprites_{};
     bool soundOn_ = false;
-    std::array<Mix_Chunk*, kSoundSlots> sounds_{};
+    std::array<Mix_Chunk*, kSoundSlots> sounds_{}; // the effects, held in memory
+    // The music's slot is played from its file (SDL_mixer's one music stream).
+    static constexpr int kStreamedSlot = SoundMusic;
+    _Mix_Music* music_ = nullptr;
     bool paced_ = true;
     SdlNotice notice_;          // draws DrawNotice's panel
     std::string failureReason_; // SDL's words for the last failed InitGraphics or InitSound

@@ -1,5 +1,5 @@
 // The picture files the build wrote into the data folder, checked as the programs will load
-// them: PNG inside the sheets (truecolour, and 256 colours with the key at index 248), a real
+// them: uncompressed BMP sheets (24-bit, and 256 colours with the key at index 248), a real
 // JPEG for the editor, real 24-bit BMP pictures, the palette pictures at their sizes.
 #include "assets/art/editor_pictures.h"
 #include "assets/art/sheet.h"
@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace kelmot::art {
@@ -20,46 +21,45 @@ QByteArray ReadDist(const char* name) {
     return file.readAll();
 }
 
-quint32 BigEndian32(const QByteArray& b, int at) {
-    return (quint32(uchar(b[at])) << 24) | (quint32(uchar(b[at + 1])) << 16) |
-           (quint32(uchar(b[at + 2])) << 8) | quint32(uchar(b[at + 3]));
-}
-
 int LittleEndian16(const QByteArray& b, int at) {
     return uchar(b[at]) | (uchar(b[at + 1]) << 8);
 }
 
-// Colour type of a PNG file (2 truecolour, 3 palette, 6 with alpha), or -1.
-int PngColourType(const QByteArray& png) {
-    if (png.size() < 33 || !png.startsWith("\x89PNG\r\n\x1a\n") || png.mid(12, 4) != "IHDR")
-        return -1;
-    return uchar(png[25]);
+int LittleEndian32(const QByteArray& b, int at) {
+    return LittleEndian16(b, at) | (LittleEndian16(b, at + 2) << 16);
 }
 
-TEST(ArtFiles, TheTruecolourSheetIsAnRgbPng) {
-    const QByteArray png = ReadDist("AllesX.ZQB");
-    ASSERT_FALSE(png.isEmpty());
-    EXPECT_EQ(PngColourType(png), 2);
-    EXPECT_EQ(uchar(png[24]), 8); // bits per channel
-    EXPECT_EQ(BigEndian32(png, 16), quint32(kSheetWidth));
-    EXPECT_EQ(BigEndian32(png, 20), quint32(kSheetHeight));
+// Bits per pixel of an uncompressed BMP file, or -1 for anything else.
+int BmpBitsPerPixel(const QByteArray& bmp) {
+    if (bmp.size() < 54 || !bmp.startsWith("BM") || LittleEndian32(bmp, 30) != 0)
+        return -1;
+    return LittleEndian16(bmp, 28);
+}
+
+TEST(ArtFiles, TheTruecolourSheetIsA24BitBmp) {
+    const QByteArray bmp = ReadDist("AllesX.ZQB");
+    ASSERT_FALSE(bmp.isEmpty());
+    EXPECT_EQ(BmpBitsPerPixel(bmp), 24);
+    EXPECT_EQ(LittleEndian32(bmp, 18), kSheetWidth);
+    EXPECT_EQ(std::abs(LittleEndian32(bmp, 22)), kSheetHeight);
     // The file holds what the painter paints now (the build did not leave a stale sheet).
-    EXPECT_EQ(QImage::fromData(png).convertToFormat(QImage::Format_RGB32),
+    EXPECT_EQ(QImage::fromData(bmp).convertToFormat(QImage::Format_RGB32),
               PaintSheet().convertToFormat(QImage::Format_RGB32));
 }
 
 TEST(ArtFiles, TheColourReducedSheetKeepsItsPaletteOrder) {
-    const QByteArray png = ReadDist("Alles8X.ZQB");
-    ASSERT_FALSE(png.isEmpty());
-    EXPECT_EQ(PngColourType(png), 3);
-    const int plte = png.indexOf("PLTE");
-    ASSERT_GT(plte, 0);
-    EXPECT_EQ(BigEndian32(png, plte - 4), 768u); // 256 entries
-    const int entry = plte + 4 + 3 * kKeyIndex;
-    EXPECT_EQ(qRgb(uchar(png[entry]), uchar(png[entry + 1]), uchar(png[entry + 2])), kKeyRgb);
-    EXPECT_EQ(png.indexOf("tRNS"), -1); // transparency is the game's matter, by the key
-    const QImage read = QImage::fromData(png);
+    const QByteArray bmp = ReadDist("Alles8X.ZQB");
+    ASSERT_FALSE(bmp.isEmpty());
+    EXPECT_EQ(BmpBitsPerPixel(bmp), 8);
+    // The colour table follows the headers: 256 entries of blue, green, red and a spare byte.
+    const int colours = LittleEndian32(bmp, 46);
+    EXPECT_TRUE(colours == 0 || colours == 256);
+    const int entry = 14 + LittleEndian32(bmp, 14) + 4 * kKeyIndex;
+    ASSERT_LT(entry + 2, bmp.size());
+    EXPECT_EQ(qRgb(uchar(bmp[entry + 2]), uchar(bmp[entry + 1]), uchar(bmp[entry])), kKeyRgb);
+    const QImage read = QImage::fromData(bmp);
     ASSERT_EQ(read.format(), QImage::Format_Indexed8);
+    EXPECT_FALSE(read.hasAlphaChannel()); // transparency is the game's matter, by the key
     const QImage full = QImage::fromData(ReadDist("AllesX.ZQB")).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(read.size(), full.size());
     for (int y = 0; y < read.height(); ++y) {

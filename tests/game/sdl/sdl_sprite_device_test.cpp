@@ -1,3 +1,4 @@
+#include "common/media_files.h"
 #include "common/sprite_sheet.h"
 #include "game/sdl/sdl_screen.h"
 #include "game/sdl/sdl_sprite_device.h"
@@ -5,6 +6,7 @@
 #include "tests/support/temp_dir.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +14,32 @@
 
 namespace kelmot::testing {
 namespace {
+
+// A RIFF WAV of `samples` silent 16-bit mono samples at 22050 Hz.
+std::string SilentWav(uint32_t samples) {
+    std::string wav = "RIFF";
+    auto put32 = [&wav](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            wav.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    auto put16 = [&wav](uint16_t v) {
+        wav.push_back(static_cast<char>(v & 0xFF));
+        wav.push_back(static_cast<char>(v >> 8));
+    };
+    put32(36 + samples * 2);
+    wav += "WAVEfmt ";
+    put32(16);
+    put16(1);
+    put16(1);
+    put32(22050);
+    put32(44100);
+    put16(2);
+    put16(16);
+    wav += "data";
+    put32(samples * 2);
+    wav.append(samples * 2, '\0');
+    return wav;
+}
 
 // Runs in a folder of its own with the test sheets in it (the device opens bare names in
 // the current directory).
@@ -138,30 +166,7 @@ TEST_F(SdlSpriteDeviceTest, FramesOrSpritesOffTheSheetAndAMissingSheetDrawNothin
 }
 
 TEST_F(SdlSpriteDeviceTest, SoundSlotsIgnoreMissingFilesAndPlayWhatLoaded) {
-    // A short RIFF WAV of silence.
-    std::string wav = "RIFF";
-    auto put32 = [&wav](uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            wav.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-    };
-    auto put16 = [&wav](uint16_t v) {
-        wav.push_back(static_cast<char>(v & 0xFF));
-        wav.push_back(static_cast<char>(v >> 8));
-    };
-    const uint32_t samples = 2205;
-    put32(36 + samples * 2);
-    wav += "WAVEfmt ";
-    put32(16);
-    put16(1);
-    put16(1);
-    put32(22050);
-    put32(44100);
-    put16(2);
-    put16(16);
-    wav += "data";
-    put32(samples * 2);
-    wav.append(samples * 2, '\0');
-    folder_->Write("pick.ZQW", wav);
+    folder_->Write("pick.ZQW", SilentWav(2205));
 
     SdlScreen screen;
     SdlSpriteDevice device(screen);
@@ -179,6 +184,29 @@ TEST_F(SdlSpriteDeviceTest, SoundSlotsIgnoreMissingFilesAndPlayWhatLoaded) {
     device.EndSound();
     device.PlaySound(2); // after EndSound nothing happens
     SUCCEED();
+}
+
+TEST_F(SdlSpriteDeviceTest, TheMusicSlotPlaysFromItsFileAndPausesWithTheEffects) {
+    SdlScreen screen;
+    SdlSpriteDevice device(screen);
+    ASSERT_EQ(device.InitSound(), 0);
+    device.LoadSound(SoundMusic, "nomusic.ZQW"); // missing: silent, no stream
+    device.PlayLooped(SoundMusic);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    folder_->Write("tune.ZQW", SilentWav(22050));
+    device.LoadSound(SoundMusic, "tune.ZQW");
+    device.PlayLooped(SoundMusic);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    device.PauseSounds(true);
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    device.PauseSounds(false);
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+    device.LoadSound(SoundMusic, "tune.ZQW"); // a new load stops the old stream first
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    device.PlayLooped(SoundMusic);
+    device.StopSound(SoundMusic);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    device.EndSound();
 }
 
 TEST_F(SdlSpriteDeviceTest, FlipKeepsASixtyHertzPaceAndClosingTheWindowReadsAsEscape) {
