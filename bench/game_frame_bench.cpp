@@ -1,7 +1,14 @@
-// One frame of the game: clear, 99 tiles, 5 actor sprites, 5 status sprites, present.
-// Through the game's SDL sprite device, and through bare SDL2 calls making the same draws
-// from the same sheet. Both use the software renderer on the dummy video driver; the
-// device's 60 Hz pace is switched off. The target is device / bare <= 1.3.
+// One walking frame of the game: clear, the map's 99 cells, four enemies and the hero, the
+// status strip and its four markers, shown in the window.
+//   GameFrame<size>: through the game's SDL sprite device into a window of that size, the
+//     640 × 480 scene scaled up to it, the device's 60 Hz pace switched off.
+//   BareSdlFrame: the baseline, a bare SDL2 program written the fast way making the same
+//     draws unscaled into a 640 × 480 window with SDL's software renderer: the map's cells
+//     from an opaque texture (copied, not blended), the sprites from a colour-keyed one.
+// Both run on SDL's dummy video driver with the shipped sheet (the test sheet when the data
+// folder has not been built). The ratio table at the end divides ours by the baseline.
+#include "bench/ratio_report.h"
+#include "common/media_files.h"
 #include "common/sprite_sheet.h"
 #include "game/sdl/sdl_screen.h"
 #include "game/sdl/sdl_sprite_device.h"
@@ -9,39 +16,42 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <array>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 using namespace kelmot;
 
-// The sheet, written once into a temporary folder that becomes the current directory.
-const std::filesystem::path& SheetFolder() {
-    static const std::filesystem::path folder = [] {
+// The folder with the sheet, made the current directory once.
+void EnterSheetFolder() {
+    static const bool entered = [] {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-        auto dir =
+        const std::filesystem::path shipped = std::filesystem::path(KELMOT_DIST_DIR) / kSheetFile16;
+        if (std::filesystem::exists(shipped)) {
+            std::filesystem::current_path(shipped.parent_path());
+            return true;
+        }
+        const auto dir =
             std::filesystem::temp_directory_path() / ("kelmot_frame_bench_" + std::to_string(getpid()));
         std::filesystem::create_directories(dir);
-        kelmot::testing::WriteTestSheet((dir / "AllesX.ZQB").string(), false);
+        kelmot::testing::WriteTestSheet((dir / kSheetFile16).string(), false);
         std::filesystem::current_path(dir);
-        return dir;
+        return true;
     }();
-    return folder;
+    (void)entered;
 }
 
 struct Draw {
     int32_t sprite, frame, x, y;
 };
 
-// The draws of one frame: the map at a scrolling offset, four enemies and the hero, the
-// status display. The map is scrolled a pixel further in every frame (as while the hero
-// walks), so no frame equals the one before.
+// The draws of one frame. The map is a pixel further on in every frame, as while the hero
+// walks, so no frame equals the one before.
 std::vector<Draw> FrameDraws(int scroll) {
     std::vector<Draw> draws;
     for (int i = 0; i <= 10; ++i)
@@ -61,8 +71,15 @@ std::vector<Draw> FrameDraws(int scroll) {
     return draws;
 }
 
-void BM_DeviceFrame(benchmark::State& state) {
-    SheetFolder();
+std::vector<std::vector<Draw>> WalkingFrames() {
+    std::vector<std::vector<Draw>> frames;
+    for (int scroll = 1; scroll <= 64; ++scroll)
+        frames.push_back(FrameDraws(scroll));
+    return frames;
+}
+
+void BM_GameFrame(benchmark::State& state, int width, int height) {
+    EnterSheetFolder();
     SdlScreen screen;
     SdlSpriteDevice device(screen);
     device.SetPaced(false);
@@ -70,16 +87,20 @@ void BM_DeviceFrame(benchmark::State& state) {
         state.SkipWithError("no graphics");
         return;
     }
-    device.LoadSheet("AllesX.ZQB", 10, 54906);
+    SDL_SetWindowFullscreen(screen.window(), 0);
+    SDL_SetWindowSize(screen.window(), width, height);
+    device.LoadSheet(kSheetFile16, 10, kKeyColour16);
+    if (!device.SheetLoaded()) {
+        state.SkipWithError("no sheet");
+        return;
+    }
     for (const SpriteLayout& s : kSpriteLayouts)
         device.DefineSprite(s.sprite, 1, 1, s.srcX, s.srcY, s.frameW, s.frameH, s.frameCount, s.perRow,
                             s.flag, 1);
-    std::vector<std::vector<Draw>> frames;
-    for (int scroll = 1; scroll <= 64; ++scroll)
-        frames.push_back(FrameDraws(scroll));
+    const std::vector<std::vector<Draw>> frames = WalkingFrames();
     size_t frame = 0;
     for (auto _ : state) {
-        device.ClearBuffer(54906);
+        device.ClearBuffer(kKeyColour16);
         for (const Draw& d : frames[frame++ % frames.size()]) {
             device.SetSpriteFrame(d.sprite, static_cast<int16_t>(d.frame));
             device.PositionSprite(d.sprite, d.x, d.y);
@@ -91,65 +112,42 @@ void BM_DeviceFrame(benchmark::State& state) {
 }
 
 void BM_BareSdlFrame(benchmark::State& state) {
-    SheetFolder();
+    EnterSheetFolder();
     SDL_Init(SDL_INIT_VIDEO);
-    SDL_Rect bounds{0, 0, 640, 480};
-    SDL_GetDisplayBounds(0, &bounds);
-    SDL_Window* window =
-        SDL_CreateWindow("bare", bounds.x, bounds.y, bounds.w, bounds.h, SDL_WINDOW_BORDERLESS);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-    SDL_RenderSetLogicalSize(renderer, 640, 480);
-    SDL_Surface* loaded = IMG_Load("AllesX.ZQB");
-    SDL_Surface* sheet = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_SetColorKey(sheet, SDL_TRUE, SDL_MapRGB(sheet->format, 214, 207, 214));
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, sheet);
+    SDL_Window* window = SDL_CreateWindow("bare", 0, 0, 640, 480, 0);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Surface* loaded = IMG_Load(kSheetFile16);
+    if (!window || !renderer || !loaded) {
+        state.SkipWithError("no window or sheet");
+        return;
+    }
+    // The sheet in the window's own format: the map's cells are opaque, so copied as they are;
+    // the sprites leave out the key colour.
+    SDL_Surface* sheet = SDL_ConvertSurfaceFormat(loaded, SDL_GetWindowPixelFormat(window), 0);
+    SDL_Texture* opaque = SDL_CreateTextureFromSurface(renderer, sheet);
+    SDL_SetTextureBlendMode(opaque, SDL_BLENDMODE_NONE);
+    SDL_SetColorKey(sheet, SDL_TRUE, SDL_MapRGB(sheet->format, kKeyRed, kKeyGreen, kKeyBlue));
+    SDL_Texture* keyed = SDL_CreateTextureFromSurface(renderer, sheet);
     SDL_FreeSurface(sheet);
     SDL_FreeSurface(loaded);
-    std::vector<std::vector<Draw>> frames;
-    for (int scroll = 1; scroll <= 64; ++scroll)
-        frames.push_back(FrameDraws(scroll));
+    const std::vector<std::vector<Draw>> frames = WalkingFrames();
     size_t frame = 0;
-    std::array<SpriteLayout, kSpriteLayouts.size()> layouts{};
-    for (const SpriteLayout& l : kSpriteLayouts)
-        layouts[static_cast<size_t>(l.sprite)] = l;
-    // range(0) 1: draw at 640 × 480 into a target texture and scale it once, as the device
-    // does; 0: draw every sprite straight to the scaled window.
-    SDL_Texture* scene = state.range(0) == 1 ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                                                 SDL_TEXTUREACCESS_TARGET, 640, 480)
-                                             : nullptr;
     for (auto _ : state) {
-        if (scene) {
-            SDL_SetRenderTarget(renderer, scene);
-            SDL_SetRenderDrawColor(renderer, 214, 207, 214, 255);
-            SDL_RenderClear(renderer);
-        } else {
-            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-            SDL_RenderClear(renderer);
-            SDL_SetRenderDrawColor(renderer, 214, 207, 214, 255);
-            const SDL_Rect whole{0, 0, 640, 480};
-            SDL_RenderFillRect(renderer, &whole);
-        }
+        SDL_SetRenderDrawColor(renderer, kKeyRed, kKeyGreen, kKeyBlue, 255);
+        SDL_RenderClear(renderer);
         for (const Draw& d : frames[frame++ % frames.size()]) {
-            const SpriteLayout& s = layouts[static_cast<size_t>(d.sprite)];
-            const SDL_Rect src{s.srcX + (d.frame % s.perRow) * s.frameW,
-                               s.srcY + (d.frame / s.perRow) * s.frameH, s.frameW, s.frameH};
-            const SDL_Rect dst{d.x, d.y, s.frameW, s.frameH};
-            SDL_RenderCopy(renderer, texture, &src, &dst);
-        }
-        if (scene) {
-            SDL_SetRenderTarget(renderer, nullptr);
-            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-            SDL_RenderClear(renderer);
-            SDL_RenderCopy(renderer, scene, nullptr, nullptr);
+            const SheetRect r = SpriteFrameRect(d.sprite, d.frame);
+            const SDL_Rect src{r.x, r.y, r.w, r.h};
+            const SDL_Rect dst{d.x, d.y, r.w, r.h};
+            SDL_RenderCopy(renderer, d.sprite == SpriteTiles ? opaque : keyed, &src, &dst);
         }
         SDL_RenderPresent(renderer);
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
         }
     }
-    if (scene)
-        SDL_DestroyTexture(scene);
-    SDL_DestroyTexture(texture);
+    SDL_DestroyTexture(keyed);
+    SDL_DestroyTexture(opaque);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -157,6 +155,18 @@ void BM_BareSdlFrame(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_DeviceFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareSdlFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+BENCHMARK_CAPTURE(BM_GameFrame, 1280x960, 1280, 960)
+    ->Name("GameFrame1280x960")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GameFrame, 1920x1080, 1920, 1080)
+    ->Name("GameFrame1920x1080")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GameFrame, 640x480, 640, 480)->Name("GameFrame640x480")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareSdlFrame)->Name("BareSdlFrame")->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    return kelmot::bench::RunWithRatios(argc, argv,
+                                        {{"GameFrame1280x960", "BareSdlFrame"},
+                                         {"GameFrame1920x1080", "BareSdlFrame"},
+                                         {"GameFrame640x480", "BareSdlFrame"}});
+}

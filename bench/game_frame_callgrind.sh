@@ -40,29 +40,4 @@ RUN
 chmod +x "$trial/run.sh"
 xvfb-run -a -s "-screen 0 $screen" "$trial/run.sh"
 [ -n "${CALLGRIND_OUT:-}" ] && cp "$trial/callgrind.out" "$CALLGRIND_OUT"
-python3 - "$trial/callgrind.out" <<'PY'
-import re, sys
-names, fn, total, flips, runs = {}, None, 0, 0, 0
-def name(token):
-    m = re.match(r"\((\d+)\)(?: (.*))?", token)
-    if not m:
-        return token
-    if m.group(2):
-        names[m.group(1)] = m.group(2)
-    return names.get(m.group(1), "")
-cfn = None
-for line in open(sys.argv[1], errors="replace"):
-    line = line.rstrip("\n")
-    if line.startswith("fn="):
-        fn = name(line[3:])
-    elif line.startswith("cfn="):
-        cfn = name(line[4:])
-    elif line.startswith("calls=") and cfn is not None:
-        n = int(line[6:].split()[0])
-        if cfn.startswith("kelmot::SdlSpriteDevice::Flip()"):
-            flips += n
-        cfn = None
-    elif line.startswith("summary:") or line.startswith("totals:"):
-        total = max(total, int(line.split()[1]))
-print("frames %d, instructions %d, %.3f M a frame" % (flips, total, total / max(flips, 1) / 1e6))
-PY
+"$here/callgrind_per_call.py" "$trial/callgrind.out" "kelmot::SdlSpriteDevice::Flip()" "game frames ($mode, $screen)"
