@@ -50,6 +50,9 @@ struct Draw {
     int32_t sprite, frame, x, y;
 };
 
+// The map's 11 × 9 cells come first in a frame's draws.
+constexpr size_t kMapCells = 99;
+
 // The draws of one frame. The map is a pixel further on in every frame, as while the hero
 // walks, so no frame equals the one before.
 std::vector<Draw> FrameDraws(int scroll) {
@@ -101,10 +104,16 @@ void BM_GameFrame(benchmark::State& state, int width, int height) {
     size_t frame = 0;
     for (auto _ : state) {
         device.ClearBuffer(kKeyColour16);
-        for (const Draw& d : frames[frame++ % frames.size()]) {
-            device.SetSpriteFrame(d.sprite, static_cast<int16_t>(d.frame));
-            device.PositionSprite(d.sprite, d.x, d.y);
-            device.DrawSprite(d.sprite);
+        const size_t scroll = frame % frames.size();
+        const std::vector<Draw>& draws = frames[frame++ % frames.size()];
+        // The map's cells first, as the game draws them: the view at (-scroll, -scroll).
+        device.BeginMap(-static_cast<int32_t>(scroll + 1), -static_cast<int32_t>(scroll + 1));
+        for (size_t i = 0; i < draws.size(); ++i) {
+            if (i == kMapCells)
+                device.EndMap();
+            device.SetSpriteFrame(draws[i].sprite, static_cast<int16_t>(draws[i].frame));
+            device.PositionSprite(draws[i].sprite, draws[i].x, draws[i].y);
+            device.DrawSprite(draws[i].sprite);
         }
         device.Flip();
     }

@@ -18,7 +18,8 @@ count() { # <benchmark name> <function that ends a frame> <functions counted...>
   "$here/callgrind_per_call.py" "$out/$bench.out" "$end" "$bench"
 }
 ours=(kelmot::SdlSpriteDevice::ClearBuffer* kelmot::SdlSpriteDevice::SetSpriteFrame*
-      kelmot::SdlSpriteDevice::PositionSprite* kelmot::SdlSpriteDevice::DrawSprite* kelmot::SdlSpriteDevice::Flip*)
+      kelmot::SdlSpriteDevice::PositionSprite* kelmot::SdlSpriteDevice::DrawSprite* kelmot::SdlSpriteDevice::Flip*
+      kelmot::SdlSpriteDevice::BeginMap* kelmot::SdlSpriteDevice::EndMap*)
 bare=(SDL_SetRenderDrawColor SDL_RenderClear SDL_RenderCopy SDL_RenderPresent SDL_PollEvent)
 results=()
 for size in 1280x960 1920x1080; do

@@ -38,6 +38,7 @@ void Game::DrawMap(int16_t viewX, int16_t viewY) {
     const int firstRow = -viewY / kCellSize;
     const int offX = kCellSize - (-viewX % kCellSize);
     const int offY = kCellSize - (-viewY % kCellSize);
+    device.BeginMap(viewX, viewY);
     for (int i = 0; i <= 10; ++i) {
         for (int j = 0; j <= 8; ++j) {
             // Cells outside the map (a level without its floor frame) show floor.
@@ -67,6 +68,7 @@ void Game::DrawMap(int16_t viewX, int16_t viewY) {
             }
         }
     }
+    device.EndMap();
 }
 
 namespace {

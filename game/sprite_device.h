@@ -64,6 +64,13 @@ public:
     // Screen position of the frame's top-left corner; any value, also off-screen.
     virtual void PositionSprite(int32_t sprite, int32_t x, int32_t y) = 0;
 
+    // The map's cells of a frame are drawn between BeginMap and EndMap, the view at (viewX,
+    // viewY): a cell at column c and row r lies at (64c + viewX, 64r + viewY). A device may keep
+    // the map from frame to frame and draw only what the view brings in; the picture is the
+    // same as drawing every cell.
+    virtual void BeginMap(int32_t /*viewX*/, int32_t /*viewY*/) {}
+    virtual void EndMap() {}
+
     // True while the key is held, read at call time.
     virtual bool KeyDown(int32_t virtualKey) = 0;
     // False while the game's window has lost the keyboard focus or is minimised.

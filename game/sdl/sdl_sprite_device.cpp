@@ -128,6 +128,8 @@ SDL_Renderer* SdlSpriteDevice::DrawRenderer() const {
 void SdlSpriteDevice::EndGraphics() {
     FreeSheet();
     softwareScene_.Free();
+    mapLayer_.Free();
+    clearPending_ = false;
     if (scene_) {
         if (screen_.renderer())
             SDL_SetRenderTarget(screen_.renderer(), nullptr);
@@ -139,6 +141,7 @@ void SdlSpriteDevice::EndGraphics() {
 }
 
 void SdlSpriteDevice::FreeSheet() {
+    mapLayer_.Invalidate();
     if (sheet_)
         SDL_DestroyTexture(sheet_);
     sheet_ = nullptr;
@@ -156,7 +159,9 @@ void SdlSpriteDevice::ClearBuffer(double colour) {
     else
         rgb = Rgb565ToRgb(value & 0xFFFF);
     if (softwareScene_.ready()) {
-        softwareScene_.Fill(rgb);
+        // Filled when first drawn over: a map that covers it all makes the fill needless.
+        clearPending_ = true;
+        clearValue_ = softwareScene_.layout().Pack(rgb) | softwareScene_.layout().Flag();
         return;
     }
     SDL_Renderer* r = DrawRenderer();
@@ -175,10 +180,40 @@ void SdlSpriteDevice::ClearBuffer(double colour) {
     SDL_RenderFillRect(r, &scene);
 }
 
+void SdlSpriteDevice::ApplyClear() {
+    if (!clearPending_)
+        return;
+    clearPending_ = false;
+    softwareScene_.FillValue(clearValue_);
+}
+
+void SdlSpriteDevice::BeginMap(int32_t viewX, int32_t viewY) {
+    if (!graphicsOn_ || !softwareScene_.ready())
+        return;
+    mapOverClear_ = clearPending_;
+    mapLayer_.Begin(viewX, viewY, clearValue_);
+}
+
+void SdlSpriteDevice::EndMap() {
+    if (!mapLayer_.recording())
+        return;
+    if (mapOverClear_ && clearPending_) {
+        // The layer holds the cleared scene with the map on it.
+        clearPending_ = false;
+        mapLayer_.Finish(sheetPixels_, softwareScene_.target());
+    } else {
+        ApplyClear();
+        mapLayer_.FinishOnto(sheetPixels_, softwareScene_.target());
+    }
+}
+
 void SdlSpriteDevice::Flip() {
     // A frame's keys have been read by now: presses from here on latch for the next one.
     screen_.ClearLatches();
     if (graphicsOn_ && softwareScene_.ready()) {
+        if (mapLayer_.recording())
+            EndMap();
+        ApplyClear();
         softwareScene_.Present();
     } else if (graphicsOn_) {
         SDL_Renderer* r = screen_.renderer();
@@ -298,6 +333,11 @@ void SdlSpriteDevice::DrawSprite(int32_t sprite) {
     if (s.x <= -s.frameW || s.y <= -s.frameH || s.x >= 640 || s.y >= 480)
         return;
     if (softwareScene_.ready()) {
+        if (mapLayer_.recording()) {
+            mapLayer_.Record({src.x, src.y, src.w, src.h}, s.x, s.y);
+            return;
+        }
+        ApplyClear();
         sheetPixels_.Blit({src.x, src.y, src.w, src.h}, s.x, s.y, softwareScene_.target());
         return;
     }
@@ -331,6 +371,11 @@ void SdlSpriteDevice::DrawNotice(std::string_view text, NoticeKind kind) {
     // Into the scene, also after a Flip, so that the last frame shows with the notice.
     if (scene_)
         SDL_SetRenderTarget(screen_.renderer(), scene_);
+    if (softwareScene_.ready()) {
+        if (mapLayer_.recording())
+            EndMap();
+        ApplyClear();
+    }
     notice_.Draw(DrawRenderer(), text, kind == NoticeKind::Play);
     // In the scene now: sprites copied after it land over it, not under.
     if (softwareScene_.ready())

@@ -1,9 +1,11 @@
 // The sprite device on SDL2: the sheet copied by the device itself into the software scene
-// (or, where a graphics processor draws, a texture drawn through the shared renderer), keys from SDL's keyboard state with taps latched until the next frame, effects on SDL2_mixer
-// channels and the music streamed from its file, and a 60 Hz pace.
+// (or, where a graphics processor draws, a texture drawn through the shared renderer), keys from SDL's
+// keyboard state with taps latched until the next frame, effects on SDL2_mixer channels and the music
+// streamed from its file, and a 60 Hz pace.
 #pragma once
 
 #include "common/media_files.h"
+#include "game/sdl/map_layer.h"
 #include "game/sdl/sdl_notice.h"
 #include "game/sdl/sheet_decoding.h"
 #include "game/sdl/sheet_pixels.h"
@@ -42,6 +44,8 @@ public:
     void DrawSprite(int32_t sprite) override;
     void SetSpriteFrame(int32_t sprite, int16_t frame) override;
     void PositionSprite(int32_t sprite, int32_t x, int32_t y) override;
+    void BeginMap(int32_t viewX, int32_t viewY) override;
+    void EndMap() override;
     bool KeyDown(int32_t virtualKey) override;
     bool WindowActive() override;
     void DrawNotice(std::string_view text, NoticeKind kind) override;
@@ -85,6 +89,12 @@ private:
     // The 640 × 480 scene is drawn at its own size and scaled to the window once per frame:
     // on a processor-only renderer through a surface of its own, else through a texture.
     SoftwareScene softwareScene_;
+    MapLayer mapLayer_;         // the map kept from frame to frame (software scene only)
+    bool clearPending_ = false; // the scene is to be filled with clearValue_ before anything else
+    uint32_t clearValue_ = 0;   // a pixel of the scene's layout
+    bool mapOverClear_ = false; // nothing was drawn between the clear and the map's start
+    // Fills the scene now if a clear is still pending.
+    void ApplyClear();
     SDL_Texture* scene_ = nullptr;
     int outputW_ = 0, outputH_ = 0;
     int framesSinceClear_ = 0;

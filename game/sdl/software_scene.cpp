@@ -50,11 +50,10 @@ PixelTarget SoftwareScene::target() const {
     return {static_cast<uint32_t*>(scene_->pixels), scene_->pitch / 4, scene_->w, scene_->h};
 }
 
-void SoftwareScene::Fill(uint32_t rgb) {
+void SoftwareScene::FillValue(uint32_t value) {
     if (!scene_)
         return;
     const PixelTarget t = target();
-    const uint32_t value = layout_.Pack(rgb) | layout_.Flag();
     // One row filled, the others copied from it (the library's copy is the fastest loop).
     FillRow(t.pixels, t.w, value);
     for (int y = 1; y < t.h; ++y)
@@ -97,7 +96,9 @@ void SoftwareScene::Present() {
     // Only scene rows that changed since the last frame are scaled and shown again.
     const auto* scene = static_cast<const uint8_t*>(scene_->pixels);
     auto* pixels = static_cast<uint8_t*>(out->pixels);
-    const size_t sceneRowBytes = static_cast<size_t>(kSceneW) * 4;
+    // Taken from the surface, not the constant: the library's copy and compare are faster
+    // than the inline loops a constant size would be compiled to.
+    const size_t sceneRowBytes = static_cast<size_t>(scene_->w) * 4;
     const size_t rowBytes = static_cast<size_t>(outW_) * 4;
     shown_.resize(static_cast<size_t>(kSceneH) * sceneRowBytes);
     int firstY = -1, lastY = -1;
@@ -114,10 +115,19 @@ void SoftwareScene::Present() {
             continue;
         auto* row =
             reinterpret_cast<uint32_t*>(pixels + static_cast<size_t>(outY_ + y0) * out->pitch) + outX_;
+        int written = y0 + 1; // output rows done
         if (outW_ == kSceneW) {
             std::memcpy(row, src, rowBytes);
         } else if (outW_ == 2 * kSceneW) {
-            DoubleRow(row, src, kSceneW);
+            // Both output rows at once when the scene row takes two.
+            uint32_t* next =
+                y1 - y0 == 2
+                    ? reinterpret_cast<uint32_t*>(pixels + static_cast<size_t>(outY_ + y0 + 1) * out->pitch) +
+                          outX_
+                    : nullptr;
+            DoubleRow(row, next, src, kSceneW);
+            if (next)
+                written = y0 + 2;
         } else if (4 * outW_ == 9 * kSceneW) {
             NineForFourRow(row, src, kSceneW);
         } else if (narrowRepeats_) {
@@ -138,7 +148,7 @@ void SoftwareScene::Present() {
                     *dst++ = v;
             }
         }
-        for (int y = y0 + 1; y < y1; ++y)
+        for (int y = written; y < y1; ++y)
             std::memcpy(pixels + static_cast<size_t>(outY_ + y) * out->pitch + static_cast<size_t>(outX_) * 4,
                         row, rowBytes);
         if (firstY < 0)

@@ -33,8 +33,9 @@ public:
     // The scene's pixels, for sprites copied straight in, and their layout.
     PixelTarget target() const;
     const PixelLayout& layout() const { return layout_; }
-    // Fills the whole scene with a colour (0xRRGGBB).
-    void Fill(uint32_t rgb);
+    // Fills the whole scene with a colour (0xRRGGBB), or with a pixel value of its layout.
+    void Fill(uint32_t rgb) { FillValue(layout_.Pack(rgb) | layout_.Flag()); }
+    void FillValue(uint32_t value);
     // Scales the scene into the window and shows it.
     void Present();
 

@@ -117,6 +117,32 @@ std::vector<uint32_t> ModelScene(const std::vector<Draw>& draws, uint32_t clearR
     return scene;
 }
 
+// Compares every pixel of the window with the scene scaled to it.
+void ExpectWindowShows(SdlScreen& screen, const std::vector<uint32_t>& scene) {
+    SDL_Surface* out = SDL_GetWindowSurface(screen.window());
+    ASSERT_NE(out, nullptr);
+    ASSERT_EQ(out->format->BytesPerPixel, 4);
+    const double scale = std::min(out->w / 640.0, out->h / 480.0);
+    const int outW = static_cast<int>(640 * scale), outH = static_cast<int>(480 * scale);
+    const int left = (out->w - outW) / 2, top = (out->h - outH) / 2;
+    int wrong = 0;
+    for (int y = 0; y < out->h && wrong < 5; ++y)
+        for (int x = 0; x < out->w && wrong < 5; ++x) {
+            const uint32_t p = static_cast<const uint32_t*>(out->pixels)[y * (out->pitch / 4) + x];
+            uint8_t r = 0, g = 0, b = 0;
+            SDL_GetRGB(p, out->format, &r, &g, &b);
+            const uint32_t shown = (uint32_t(r) << 16) | (uint32_t(g) << 8) | b;
+            uint32_t expected = 0;
+            if (x >= left && x < left + outW && y >= top && y < top + outH)
+                expected = scene[static_cast<size_t>((y - top) * 480 / outH * 640 + (x - left) * 640 / outW)];
+            if (shown != expected) {
+                ++wrong;
+                ADD_FAILURE() << "pixel (" << x << ", " << y << ") shows " << std::hex << shown
+                              << ", expected " << expected;
+            }
+        }
+}
+
 class SdlScenePictureTest : public ::testing::TestWithParam<bool> {
 protected:
     static void SetUpTestSuite() {
@@ -176,30 +202,87 @@ TEST_P(SdlScenePictureTest, TheWindowShowsTheModelSceneScaledAtEverySize) {
             }
             device.Flip();
         }
-        SDL_Surface* out = SDL_GetWindowSurface(screen.window());
-        ASSERT_NE(out, nullptr);
-        ASSERT_EQ(out->w, size.w);
-        ASSERT_EQ(out->format->BytesPerPixel, 4);
-        const double scale = std::min(size.w / 640.0, size.h / 480.0);
-        const int outW = static_cast<int>(640 * scale), outH = static_cast<int>(480 * scale);
-        const int left = (size.w - outW) / 2, top = (size.h - outH) / 2;
-        int wrong = 0;
-        for (int y = 0; y < size.h && wrong < 5; ++y)
-            for (int x = 0; x < size.w && wrong < 5; ++x) {
-                const uint32_t p = static_cast<const uint32_t*>(out->pixels)[y * (out->pitch / 4) + x];
-                uint8_t r = 0, g = 0, b = 0;
-                SDL_GetRGB(p, out->format, &r, &g, &b);
-                const uint32_t shown = (uint32_t(r) << 16) | (uint32_t(g) << 8) | b;
-                uint32_t expected = 0;
-                if (x >= left && x < left + outW && y >= top && y < top + outH)
-                    expected =
-                        scene[static_cast<size_t>((y - top) * 480 / outH * 640 + (x - left) * 640 / outW)];
-                if (shown != expected) {
-                    ++wrong;
-                    ADD_FAILURE() << "pixel (" << x << ", " << y << ") shows " << std::hex << shown
-                                  << ", expected " << expected;
-                }
+        ASSERT_EQ(SDL_GetWindowSurface(screen.window())->w, size.w);
+        ExpectWindowShows(screen, scene);
+    }
+    device.EndGraphics();
+}
+
+// The map's cells as the game draws them for a view: the cell at column c and row r at
+// (64c + viewX, 64r + viewY), and a piece of wall edge over every fifth cell.
+std::vector<Draw> MapDraws(int viewX, int viewY, int changedCell) {
+    std::vector<Draw> draws;
+    const int firstCol = -viewX / 64, firstRow = -viewY / 64;
+    for (int col = firstCol - 1; col <= firstCol + 10; ++col)
+        for (int row = firstRow - 1; row <= firstRow + 8; ++row) {
+            const int x = 64 * col + viewX, y = 64 * row + viewY;
+            const int cell = col * 13 + row * 7;
+            draws.push_back({SpriteTiles, cell == changedCell ? 3 : ((cell % 154) + 154) % 154, x, y});
+            if (((cell % 5) + 5) % 5 == 0)
+                draws.push_back({SpriteWallEdgeTop, ((cell % 8) + 8) % 8, x + 32, y});
+        }
+    return draws;
+}
+
+TEST_P(SdlScenePictureTest, AMapKeptFromFrameToFrameShowsWhatDrawingItAfreshWould) {
+    const bool eightBit = GetParam();
+    SdlScreen screen;
+    SdlSpriteDevice device(screen);
+    device.SetPaced(false);
+    ASSERT_EQ(device.InitGraphics(640, 480, eightBit ? 8 : 16, 0), 0);
+    device.LoadSheet(eightBit ? "Alles8X.ZQB" : "AllesX.ZQB", 10, eightBit ? kKeyIndex : kKeyColour16);
+    for (const SpriteLayout& s : kSpriteLayouts)
+        device.DefineSprite(s.sprite, 1, 1, s.srcX, s.srcY, s.frameW, s.frameH, s.frameCount, s.perRow,
+                            s.flag, 1);
+    SDL_SetWindowFullscreen(screen.window(), 0);
+    SDL_SetWindowSize(screen.window(), 1280, 960);
+    struct Frame {
+        const char* what;
+        int viewX, viewY;
+        int changedCell; // a cell that shows another tile, or -1000
+        bool drawnFirst; // a sprite drawn after the clear and before the map
+        int clearColour; // a palette entry in 256 colours, an RGB565 value in 16 bits
+    };
+    const Frame frames[] = {
+        {"first", -700, -300, -1000, false, 17},
+        {"walks right", -703, -300, -1000, false, 17},
+        {"walks down past a cell's edge", -703, -251, -1000, false, 17},
+        {"walks up-left", -690, -260, -1000, false, 17},
+        {"stands", -690, -260, -1000, false, 17},
+        {"a cell changes", -690, -260, 13 * 11 + 7 * 4, false, 17},
+        {"a sprite under the map", -688, -260, -1000, true, 17},
+        {"another clear colour", -686, -260, -1000, false, 200},
+        {"looks far away", -880, -260, -1000, false, 200},
+        {"back", -884, -262, -1000, false, 200},
+    };
+    for (const Frame& f : frames) {
+        SCOPED_TRACE(f.what);
+        const std::vector<Draw> map = MapDraws(f.viewX, f.viewY, f.changedCell);
+        const std::vector<Draw> first{{SpriteBoss, 40, 100, 100}};
+        const std::vector<Draw> after{{SpriteHero, 20, 288, 208}, {SpriteStatusStrip, 0, 0, 16}};
+        const auto draw = [&device](const std::vector<Draw>& draws) {
+            for (const Draw& d : draws) {
+                device.SetSpriteFrame(d.sprite, static_cast<int16_t>(d.frame));
+                device.PositionSprite(d.sprite, d.x, d.y);
+                device.DrawSprite(d.sprite);
             }
+        };
+        const int clear = eightBit ? f.clearColour : f.clearColour * 97;
+        device.ClearBuffer(clear);
+        if (f.drawnFirst)
+            draw(first);
+        device.BeginMap(f.viewX, f.viewY);
+        draw(map);
+        device.EndMap();
+        draw(after);
+        device.Flip();
+        std::vector<Draw> all = f.drawnFirst ? first : std::vector<Draw>{};
+        all.insert(all.end(), map.begin(), map.end());
+        all.insert(all.end(), after.begin(), after.end());
+        const uint32_t r = (clear >> 11) & 31, g = (clear >> 5) & 63, b = clear & 31;
+        const uint32_t rgb16 =
+            (((r << 3) | (r >> 2)) << 16) | (((g << 2) | (g >> 4)) << 8) | ((b << 3) | (b >> 2));
+        ExpectWindowShows(screen, ModelScene(all, eightBit ? PaletteRgb(clear) : rgb16));
     }
     device.EndGraphics();
 }
