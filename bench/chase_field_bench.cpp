@@ -1,13 +1,27 @@
-// Rebuilding the chase field, against a plain queue-based breadth-first search over the
-// same grid with the same reach, and against the flood written the long way (a floating
-// copy of the base and a new list per layer).
+// Rebuilding the chase field against a queue breadth-first search written for speed over
+// the same grid with the same reach: a flat int16 distance array with a ring of blocked
+// cells (no bounds checks), a flat int32 queue of cell indices, and after each run only the
+// cells it reached are reset. The maps: generated rooms and open floor, and the shipped
+// levels read from the data folder (KELMOT_LEVELS_DIR overrides the build's own).
+#include "bench/ratio_report.h"
+#include "common/level_file.h"
+#include "common/tiles.h"
 #include "game/chase_field.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <initializer_list>
 #include <random>
-#include <utility>
+#include <string>
 #include <vector>
+
+#ifndef KELMOT_BENCH_LEVELS_DIR
+#define KELMOT_BENCH_LEVELS_DIR "."
+#endif
 
 namespace {
 
@@ -19,13 +33,14 @@ struct Grid {
     std::vector<uint8_t> free; // x + y·width
     int heroX = 0;
     int heroY = 0;
+    std::string missing; // why the map could not be made; empty when it is there
 };
 
 // A level-like map: a frame of 7 floor cells, walls round the inner area, wall runs and
 // scattered furniture inside. The same seed gives the same map.
-Grid MakeLevel(int width, int height, unsigned seed) {
-    Grid g{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height, 1), width / 2,
-           height / 2};
+Grid MakeRooms(int width, int height, unsigned seed) {
+    Grid g{width,     height,     std::vector<uint8_t>(static_cast<size_t>(width) * height, 1),
+           width / 2, height / 2, ""};
     std::mt19937 rng(seed);
     auto set = [&](int x, int y, bool f) {
         if (x >= 0 && y >= 0 && x < width && y < height) {
@@ -65,106 +80,108 @@ Grid MakeLevel(int width, int height, unsigned seed) {
 }
 
 Grid MakeOpen(int width, int height) {
-    return Grid{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height, 1), width / 2,
-                height / 2};
+    return Grid{width,     height,     std::vector<uint8_t>(static_cast<size_t>(width) * height, 1),
+                width / 2, height / 2, ""};
 }
 
-// A breadth-first search as one writes it without thinking about the field's rules:
-// distances reset each run, a reused vector of (x, y) as the queue, bounds tested per
-// neighbour, and cells at distance depth + 2 left unexpanded so that it reaches what the
-// field reaches.
-class PlainSearch {
-public:
-    explicit PlainSearch(const Grid& g) : g_(g), dist_(g.free.size()), queue_(g.free.size()) {}
+// A shipped level as the game sees it: floor where the map holds floor or a start cell (the
+// hero's and the enemies' starts become floor when the level is loaded), the hero on the
+// last hero start.
+Grid LoadShipped(const std::string& folder, const std::string& fileName) {
+    const kelmot::LevelReadResult read = kelmot::ReadLevelFile(folder, fileName);
+    Grid g;
+    if (!read.ok()) {
+        g.missing = fileName + " not read from " + folder + ": " + read.message;
+        return g;
+    }
+    const kelmot::LevelFileData& data = read.data;
+    g.width = data.width;
+    g.height = data.height;
+    g.free.assign(static_cast<size_t>(g.width) * g.height, 0);
+    g.heroX = -1;
+    for (int y = 0; y < g.height; ++y) {
+        for (int x = 0; x < g.width; ++x) {
+            const int code = data.CodeAt(x, y);
+            if (code == kelmot::TileHeroStart) {
+                g.heroX = x;
+                g.heroY = y;
+            }
+            g.free[static_cast<size_t>(y) * g.width + x] =
+                code == kelmot::TileFloor || code == kelmot::TileHeroStart || code == kelmot::TileBoss ||
+                code == kelmot::TileGuard || code == kelmot::TileSecret;
+        }
+    }
+    if (g.heroX < 0) {
+        g.missing = fileName + " has no hero start";
+    }
+    return g;
+}
 
-    // Kept out of line, as the field's Build is, so both are measured as calls.
-    [[gnu::noinline]] int Run(int depth) {
-        std::fill(dist_.begin(), dist_.end(), -1);
-        const int w = g_.width;
-        const int h = g_.height;
+// The search a careful programmer writes for "distances up to a depth": blocked and unseen
+// cells are two int16 marks, the ring of blocked cells spares the bounds tests, and the
+// next run resets only the cells this one reached. A cell at distance d is expanded while
+// d <= depth + 1, and no distance reaches ChaseField::kFree: the chase field's reach.
+class QueueBfs {
+public:
+    static constexpr int16_t kBlocked = -1;
+    static constexpr int16_t kUnseen = INT16_MAX;
+
+    explicit QueueBfs(const Grid& g)
+        : stride_(g.width + 2), dist_(static_cast<size_t>(g.width + 2) * (g.height + 2), kBlocked),
+          queue_(static_cast<size_t>(g.width) * g.height) {
+        for (int y = 0; y < g.height; ++y) {
+            for (int x = 0; x < g.width; ++x) {
+                dist_[Index(x, y)] = g.free[static_cast<size_t>(y) * g.width + x] ? kUnseen : kBlocked;
+            }
+        }
+    }
+
+    // Kept out of line, as the field's Build is, so both are measured as calls. The queue
+    // holds the layers one after another: queue[head, layerEnd) is layer d.
+    [[gnu::noinline]] int Run(int startX, int startY, int depth) {
+        int16_t* const dist = dist_.data();
+        int32_t* const queue = queue_.data();
+        for (size_t i = 0; i < reached_; ++i) {
+            dist[queue[i]] = kUnseen;
+        }
+        const int lastExpanded = std::clamp(depth, -1, ChaseField::kFree - 3) + 1;
+        const int32_t stride = stride_;
         size_t head = 0;
         size_t tail = 0;
-        dist_[static_cast<size_t>(g_.heroY) * w + g_.heroX] = 0;
-        queue_[tail++] = {g_.heroX, g_.heroY};
-        static constexpr int dx[4] = {-1, 1, 0, 0};
-        static constexpr int dy[4] = {0, 0, -1, 1};
-        while (head < tail) {
-            const auto [x, y] = queue_[head++];
-            const int d = dist_[static_cast<size_t>(y) * w + x];
-            if (d > depth + 1) {
-                break;
-            }
-            for (int k = 0; k < 4; ++k) {
-                const int nx = x + dx[k];
-                const int ny = y + dy[k];
-                if (nx < 0 || ny < 0 || nx >= w || ny >= h) {
-                    continue;
-                }
-                const int n = ny * w + nx;
-                if (g_.free[n] && dist_[n] < 0) {
-                    dist_[n] = d + 1;
-                    queue_[tail++] = {nx, ny};
+        const int32_t start = Index(startX, startY);
+        dist[start] = 0;
+        queue[tail++] = start;
+        for (int d = 0; d <= lastExpanded && head < tail; ++d) {
+            const auto next = static_cast<int16_t>(d + 1);
+            const size_t layerEnd = tail;
+            for (; head < layerEnd; ++head) {
+                const int32_t c = queue[head];
+                const int32_t around[4] = {c - 1, c + 1, c - stride, c + stride};
+                for (const int32_t n : around) {
+                    if (dist[n] == kUnseen) {
+                        dist[n] = next;
+                        queue[tail++] = n;
+                    }
                 }
             }
         }
+        reached_ = tail;
         return static_cast<int>(tail);
     }
 
-private:
-    const Grid& g_;
-    std::vector<int> dist_;
-    std::vector<std::pair<int, int>> queue_;
-};
-
-// The flood as first described: a floating copy of the base per rebuild and a new
-// frontier list per layer.
-class LayeredFlood {
-public:
-    explicit LayeredFlood(const Grid& g) : g_(g), base_(g.free.size()) {
-        for (size_t i = 0; i < base_.size(); ++i) {
-            base_[i] = g.free[i] ? 16384.0f : -10.0f;
-        }
+    // The distance of a cell, or -1 when the last run did not reach it.
+    int Distance(int x, int y) const {
+        const int16_t d = dist_[Index(x, y)];
+        return d == kBlocked || d == kUnseen ? -1 : d;
     }
-
-    [[gnu::noinline]] void Build(int depth) {
-        field_ = base_;
-        field_[static_cast<size_t>(g_.heroY) * g_.width + g_.heroX] = 0.0f;
-        Flood({{static_cast<int16_t>(g_.heroX), static_cast<int16_t>(g_.heroY)}}, 0, depth);
-    }
-
-    float At(int x, int y) const { return field_[static_cast<size_t>(y) * g_.width + x]; }
 
 private:
-    using Cell = std::pair<int16_t, int16_t>;
+    int32_t Index(int x, int y) const { return (y + 1) * stride_ + (x + 1); }
 
-    void Flood(std::vector<Cell> frontier, int depth, int chaseDepth) {
-        std::vector<Cell> next;
-        for (const Cell& c : frontier) {
-            const float v = At(c.first, c.second) + 1.0f;
-            const Cell ns[4] = {{c.first - 1, c.second},
-                                {c.first + 1, c.second},
-                                {c.first, c.second - 1},
-                                {c.first, c.second + 1}};
-            for (const Cell& n : ns) {
-                if (n.first < 0 || n.second < 0 || n.first >= g_.width || n.second >= g_.height) {
-                    continue;
-                }
-                float& f = field_[static_cast<size_t>(n.second) * g_.width + n.first];
-                if (f > v) {
-                    f = v;
-                    next.push_back(n);
-                }
-            }
-        }
-        if (next.empty() || depth > chaseDepth) {
-            return;
-        }
-        Flood(std::move(next), depth + 1, chaseDepth);
-    }
-
-    const Grid& g_;
-    std::vector<float> base_;
-    std::vector<float> field_;
+    int stride_;
+    std::vector<int16_t> dist_;
+    std::vector<int32_t> queue_;
+    size_t reached_ = 0;
 };
 
 ChaseField MakeField(const Grid& g) {
@@ -178,68 +195,86 @@ ChaseField MakeField(const Grid& g) {
     return f;
 }
 
-const Grid& Level54() {
-    static const Grid g = MakeLevel(54, 54, 54);
-    return g;
-}
-const Grid& Level256() {
-    static const Grid g = MakeLevel(256, 256, 256);
-    return g;
-}
-const Grid& Open256() {
-    static const Grid g = MakeOpen(256, 256);
-    return g;
+// Both reach the same cells with the same distances, or the comparison means nothing.
+// Checked over two rebuilds, so that the second starts from what the first left.
+bool SameReach(const Grid& g, int depth) {
+    ChaseField f = MakeField(g);
+    QueueBfs s(g);
+    for (int round = 0; round < 2; ++round) {
+        f.Build(g.heroX, g.heroY, true, depth);
+        s.Run(g.heroX, g.heroY, depth);
+        for (int y = 0; y < g.height; ++y) {
+            for (int x = 0; x < g.width; ++x) {
+                const int v = f.Value(x, y);
+                const int field = v == ChaseField::kWall || v == ChaseField::kFree ? -1 : v;
+                if (field != s.Distance(x, y)) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
 }
 
-template <const Grid& (*Map)()>
-void BM_ChaseField(benchmark::State& state) {
-    const Grid& g = Map();
-    ChaseField f = MakeField(g);
+void BM_ChaseField(benchmark::State& state, const Grid* g) {
+    if (!g->missing.empty()) {
+        state.SkipWithError(g->missing.c_str());
+        return;
+    }
     const int depth = static_cast<int>(state.range(0));
+    if (!SameReach(*g, depth)) {
+        state.SkipWithError("the chase field and the search reach different cells");
+        return;
+    }
+    ChaseField f = MakeField(*g);
     for (auto _ : state) {
-        f.Build(g.heroX, g.heroY, true, depth);
-        benchmark::DoNotOptimize(f.Value(0, 0));
+        f.Build(g->heroX, g->heroY, true, depth);
+        benchmark::DoNotOptimize(f.Value(g->heroX, g->heroY));
         benchmark::ClobberMemory();
     }
 }
 
-template <const Grid& (*Map)()>
-void BM_PlainSearch(benchmark::State& state) {
-    const Grid& g = Map();
-    PlainSearch s(g);
+void BM_QueueBfs(benchmark::State& state, const Grid* g) {
+    if (!g->missing.empty()) {
+        state.SkipWithError(g->missing.c_str());
+        return;
+    }
+    QueueBfs s(*g);
     const int depth = static_cast<int>(state.range(0));
     int reached = 0;
     for (auto _ : state) {
-        reached = s.Run(depth);
+        reached = s.Run(g->heroX, g->heroY, depth);
         benchmark::DoNotOptimize(reached);
         benchmark::ClobberMemory();
     }
     state.counters["cells"] = reached;
 }
 
-template <const Grid& (*Map)()>
-void BM_LayeredFlood(benchmark::State& state) {
-    const Grid& g = Map();
-    LayeredFlood f(g);
-    const int depth = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        f.Build(depth);
-        benchmark::DoNotOptimize(f.At(0, 0));
-        benchmark::ClobberMemory();
+void Register(const std::string& map, const Grid* g, std::initializer_list<int> depths) {
+    benchmark::internal::Benchmark* ours =
+        benchmark::RegisterBenchmark(("ChaseField/" + map).c_str(), BM_ChaseField, g);
+    benchmark::internal::Benchmark* base =
+        benchmark::RegisterBenchmark(("QueueBfs/" + map).c_str(), BM_QueueBfs, g);
+    for (const int depth : depths) {
+        ours->Arg(depth);
+        base->Arg(depth);
     }
 }
 
-// Depth 80, 40 and 10 are the game's three settings; 100000 floods the whole map.
-BENCHMARK(BM_ChaseField<Level54>)->Arg(80)->Arg(10);
-BENCHMARK(BM_PlainSearch<Level54>)->Arg(80)->Arg(10);
-BENCHMARK(BM_LayeredFlood<Level54>)->Arg(80);
-BENCHMARK(BM_ChaseField<Level256>)->Arg(80)->Arg(100000);
-BENCHMARK(BM_PlainSearch<Level256>)->Arg(80)->Arg(100000);
-BENCHMARK(BM_LayeredFlood<Level256>)->Arg(80);
-BENCHMARK(BM_ChaseField<Open256>)->Arg(80)->Arg(100000);
-BENCHMARK(BM_PlainSearch<Open256>)->Arg(80)->Arg(100000);
-BENCHMARK(BM_LayeredFlood<Open256>)->Arg(80);
-
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // Depth 80, 40 and 10 are the game's three settings; 100000 floods the whole map.
+    std::deque<Grid> maps;
+    Register("Rooms54", &maps.emplace_back(MakeRooms(54, 54, 54)), {80, 10});
+    Register("Rooms256", &maps.emplace_back(MakeRooms(256, 256, 256)), {80, 100000});
+    Register("Open256", &maps.emplace_back(MakeOpen(256, 256)), {80, 100000});
+    const char* env = std::getenv("KELMOT_LEVELS_DIR");
+    const std::string folder = env != nullptr && *env != '\0' ? env : KELMOT_BENCH_LEVELS_DIR;
+    for (int n = 1; n <= 10; ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "Level%02d", n);
+        Register(name, &maps.emplace_back(LoadShipped(folder, std::string(name) + ".ZQT")), {80, 10});
+    }
+    return kelmot::bench::RunWithRatios(argc, argv, {{"ChaseField", "QueueBfs"}});
+}

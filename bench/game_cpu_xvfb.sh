@@ -10,24 +10,11 @@ build=$(realpath "${1:?build folder}")
 screen=${2:-1280x960x24}
 mode=${3:-walk}
 here=$(dirname "$(realpath "$0")")
-trial=$(mktemp -d)
-cleanup() {
-  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-  [ -n "${xpid:-}" ] && kill "$xpid" 2>/dev/null
-  rm -rf "$trial"
-}
-trap cleanup EXIT
-cp -r "$build/dist/." "$trial/"
+source "$here/xvfb_trial.sh"
+trial_folder "$build"
 "$here/corridor_level.py" "$trial/Level03.ZQT"
-# "Rychle", no music, no sound.
-printf '\x01\x00\x02\x00\x00\x00\x00\x00' > "$trial/nastaveni.dat"
-head -c 32 /dev/zero >> "$trial/nastaveni.dat"
-fdfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
-xpid=$!
-for _ in $(seq 100); do [ -s "$fdfile" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$fdfile")" SDL_AUDIODRIVER=dummy
-rm -f "$fdfile"
+write_settings 1 0 0
+start_display "$screen"
 (cd "$trial" && exec ./kelmot ZQ03) &
 pid=$!
 sleep 1

@@ -11,33 +11,27 @@ screen=${2:-1280x960x24}
 mode=${3:-walk}
 seconds=${4:-40}
 here=$(dirname "$(realpath "$0")")
-trial=$(mktemp -d)
-trap 'rm -rf "$trial"' EXIT
-cp -r "$build/dist/." "$trial/"
+source "$here/xvfb_trial.sh"
+trial_folder "$build"
 "$here/corridor_level.py" "$trial/Level03.ZQT"
 # Speed "Rychle", no music, no sound: the frame alone.
-printf '\x01\x00\x02\x00\x00\x00\x00\x00' > "$trial/nastaveni.dat"
-head -c 32 /dev/zero >> "$trial/nastaveni.dat"
-cat > "$trial/run.sh" <<RUN
-#!/bin/bash
-cd "$trial"
-SDL_AUDIODRIVER=dummy valgrind --tool=callgrind --callgrind-out-file=callgrind.out \
-  --collect-atstart=no --toggle-collect='kelmot::Game::RunGame()' ./kelmot ZQ03 2>valgrind.txt &
-pid=\$!
-for _ in \$(seq 300); do xdotool search --class kelmot >/dev/null 2>&1 && break; sleep 0.2; done
+write_settings 1 0 0
+start_display "$screen"
+(cd "$trial" && exec valgrind --tool=callgrind --callgrind-out-file=callgrind.out --collect-atstart=no \
+  --toggle-collect='kelmot::Game::RunGame()' ./kelmot ZQ03 2>"$trial/valgrind.txt") &
+pid=$!
+for _ in $(seq 300); do xdotool search --class kelmot >/dev/null 2>&1 && break; sleep 0.2; done
 sleep 3
 xdotool search --class kelmot windowfocus 2>/dev/null || true
 [ "$mode" = walk ] && xdotool keydown Right
-sleep $seconds
+sleep "$seconds"
 xdotool keyup Right
-for i in \$(seq 20); do
+for _ in $(seq 20); do
   xdotool search --class kelmot windowfocus 2>/dev/null || true
   xdotool keydown Escape; sleep 0.5; xdotool keyup Escape; sleep 1
-  kill -0 \$pid 2>/dev/null || break
+  kill -0 "$pid" 2>/dev/null || break
 done
-wait \$pid || true
-RUN
-chmod +x "$trial/run.sh"
-xvfb-run -a -s "-screen 0 $screen" "$trial/run.sh"
+wait "$pid" || true
+pid=
 [ -n "${CALLGRIND_OUT:-}" ] && cp "$trial/callgrind.out" "$CALLGRIND_OUT"
 "$here/callgrind_per_call.py" "$trial/callgrind.out" "kelmot::SdlSpriteDevice::Flip()" "game frames ($mode, $screen)"

@@ -9,9 +9,9 @@
 set -e
 build=$(realpath "${1:?build folder}")
 cells=${2:-8}
-trial=$(mktemp -d)
-trap 'rm -rf "$trial"; [ -n "${xpid:-}" ] && kill "$xpid" 2>/dev/null' EXIT
-cp -r "$build/dist/." "$trial/"
+here=$(dirname "$(realpath "$0")")
+source "$here/xvfb_trial.sh"
+trial_folder "$build"
 python3 - "$trial/Level01.ZQT" "$cells" <<'PY'
 import sys
 cells = int(sys.argv[2])
@@ -26,12 +26,7 @@ rows = ["1", " %d " % w, " %d " % h] + ["0" * w] * 7
 rows += ["0" * 7 + "".join(chr(c + 48) for c in r) + "0" * 7 for r in inner] + ["0" * w] * 7
 open(sys.argv[1], "wb").write(("\r\n".join(rows) + "\r\n").encode("latin-1"))
 PY
-fdfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x960x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
-xpid=$!
-for _ in $(seq 100); do [ -s "$fdfile" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$fdfile")" SDL_AUDIODRIVER=dummy
-rm -f "$fdfile"
+start_display 1280x960x24
 names=("Velmi rychle" "Rychle" "Pomalu" "Hodně pomalu")
 for speed in 0 1 2 3; do
   # No lives, no music, no sound; only the speed changes.

@@ -8,25 +8,12 @@ build=$(realpath "${1:?build folder}")
 screen=${2:-1280x960x24}
 runs=${3:-5}
 here=$(dirname "$(realpath "$0")")
-trial=$(mktemp -d)
-cleanup() {
-  [ -n "${xpid:-}" ] && kill "$xpid" 2>/dev/null
-  rm -rf "$trial"
-}
-trap cleanup EXIT
-cp -r "$build/dist/." "$trial/"
+source "$here/xvfb_trial.sh"
+trial_folder "$build"
 # Music and sound on, as a player has them by default: their loading is part of the start.
-printf '\x01\x00\x02\x00\x00\x00\x00\x00\xff\xff' > "$trial/nastaveni.dat"
-head -c 6 /dev/zero >> "$trial/nastaveni.dat"
-printf '\x01\x00' >> "$trial/nastaveni.dat"
-head -c 22 /dev/zero >> "$trial/nastaveni.dat"
+write_settings 1 1 1
 cc -O2 -shared -fPIC -o "$trial/shim.so" "$here/first_picture_shim.c" $(pkg-config --cflags sdl2) -ldl
-fdfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
-xpid=$!
-for _ in $(seq 100); do [ -s "$fdfile" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$fdfile")" SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-rm -f "$fdfile"
+start_display "$screen"
 times=()
 for i in $(seq "$runs"); do
   rm -f "$trial/shown"

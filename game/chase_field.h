@@ -2,6 +2,7 @@
 // through floor cells up to a depth limit, over a base grid that marks floor and walls.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -40,6 +41,8 @@ public:
 private:
     int Index(int x, int y) const { return (y + 1) * stride_ + (x + 1); }
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    // Makes the field equal the base again, touching only the cells that can differ.
+    void Restore();
 
     int width_ = 0;
     int height_ = 0;
@@ -47,6 +50,16 @@ private:
     std::vector<int16_t> base_;
     std::vector<int16_t> field_;
     std::vector<int32_t> queue_; // cells in the order the flood reaches them
+
+    // Where the field can differ from the base: the cells the last flood reached,
+    // queue_[0, flooded_), the hero's cell of the last Build (-1 for none), and the base
+    // cells SetBase changed since, in changed_. When more than changedCap_ change (a whole
+    // new base, say), copyAll_ is set instead and the next Build copies the whole base.
+    std::size_t flooded_ = 0;
+    int32_t lastHero_ = -1;
+    std::vector<int32_t> changed_;
+    std::size_t changedCap_ = 0;
+    bool copyAll_ = false;
 };
 
 } // namespace kelmot

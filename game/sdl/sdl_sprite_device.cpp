@@ -346,7 +346,12 @@ void SdlSpriteDevice::DrawSprite(int32_t sprite) {
 }
 
 bool SdlSpriteDevice::KeyDown(int32_t virtualKey) {
-    SDL_PumpEvents();
+    // A frame asks for a dozen keys within microseconds: the window system is asked once.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastPump_ >= std::chrono::milliseconds(1)) {
+        lastPump_ = now;
+        SDL_PumpEvents();
+    }
     // Closing the window asks the game to end as ESC does.
     if (virtualKey == 27 && screen_.quitRequested())
         return true;

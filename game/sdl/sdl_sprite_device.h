@@ -112,6 +112,7 @@ private:
     SdlNotice notice_;          // draws DrawNotice's panel
     std::string failureReason_; // SDL's words for the last failed InitGraphics or InitSound
     std::chrono::steady_clock::time_point nextTick_{};
+    std::chrono::steady_clock::time_point lastPump_{}; // when KeyDown last took in the events
 };
 
 } // namespace kelmot

@@ -1,6 +1,8 @@
 #include "game/chase_field.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <random>
 #include <string>
 #include <utility>
@@ -188,6 +190,45 @@ TEST(ChaseFieldTest, OutsideTheMap) {
     EXPECT_EQ(fresh.Value(1, 1), W); // all walls until set and built
 }
 
+// A winding corridor longer than kFree: far floor keeps kFree however deep the flood may go,
+// and every distance below kFree within the depth is still written.
+TEST(ChaseFieldTest, DistancesStayBelowFreeOnAVeryLongWay) {
+    const int width = 130;
+    const int height = 259; // 130 rows of floor, joined at alternate ends
+    ChaseField field;
+    field.Reset(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool gap = (y / 2) % 2 == 0 ? x == width - 1 : x == 0;
+            field.SetBase(x, y, y % 2 == 0 || gap);
+        }
+    }
+    // The walking distance of every cell from (0, 0), by the corridor's shape.
+    std::vector<int> along(static_cast<size_t>(width) * height, -1);
+    for (int y = 0, d = 0; y < height; y += 2) {
+        const bool rightwards = (y / 2) % 2 == 0;
+        for (int i = 0; i < width; ++i) {
+            along[static_cast<size_t>(y) * width + (rightwards ? i : width - 1 - i)] = d++;
+        }
+        if (y + 1 < height) {
+            along[static_cast<size_t>(y + 1) * width + (rightwards ? width - 1 : 0)] = d++;
+        }
+    }
+    ASSERT_GT(along[static_cast<size_t>(height - 1) * width], F);
+    for (const int depth : {100000, F, F - 3, F - 4, 9000}) {
+        SCOPED_TRACE(depth);
+        field.Build(0, 0, true, depth);
+        const int farthest = std::min(depth + 2, F - 1);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const int d = along[static_cast<size_t>(y) * width + x];
+                const int expected = d < 0 ? W : d <= farthest ? d : F;
+                ASSERT_EQ(field.Value(x, y), expected) << "cell " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(ChaseFieldTest, EqualsTheLayeredFloodOnRandomMaps) {
     std::mt19937 rng(20261212);
     for (int round = 0; round < 400; ++round) {
@@ -226,6 +267,78 @@ TEST(ChaseFieldTest, EqualsTheLayeredFloodOnRandomMaps) {
             const bool free = std::bernoulli_distribution(0.5)(rng);
             fast.SetBase(cx, cy, free);
             ref.SetBase(cx, cy, free);
+        }
+    }
+}
+
+// One field kept through many maps and rebuilds, as the game keeps one, must after every
+// Build hold exactly what a new field built once on the same base holds, whatever the
+// earlier builds flooded: doors opening and closing, the hero's cell turning from floor to
+// not floor and back, the hero off the map, the depth changing, and now and then a whole
+// new base in one go. Between builds it must keep its values whatever SetBase does.
+TEST(ChaseFieldTest, EveryRebuildEqualsAFieldBuiltAfresh) {
+    std::mt19937 rng(4099);
+    auto chance = [&](double p) { return std::bernoulli_distribution(p)(rng); };
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const int depths[] = {-3, 0, 1, 2, 5, 10, 40, 80, 100000};
+    ChaseField field;
+    for (int map = 0; map < 60; ++map) {
+        const int width = pick(1, 24);
+        const int height = pick(1, 24);
+        field.Reset(width, height);
+        std::vector<std::vector<bool>> base(height, std::vector<bool>(width, false));
+        auto setBase = [&](int x, int y, bool free) {
+            field.SetBase(x, y, free);
+            if (x >= 0 && y >= 0 && x < width && y < height) {
+                base[y][x] = free;
+            }
+        };
+        const double wallShare = std::uniform_real_distribution<double>(0.0, 0.5)(rng);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                setBase(x, y, !chance(wallShare));
+            }
+        }
+        int heroX = pick(0, width - 1);
+        int heroY = pick(0, height - 1);
+        auto before = Values(field);
+        for (int step = 0; step < 25; ++step) {
+            const int changes = chance(0.1) ? width * height : pick(0, 3);
+            for (int i = 0; i < changes; ++i) {
+                if (chance(0.3)) {
+                    setBase(heroX, heroY, chance(0.5)); // the hero's cell, last build's or not
+                } else {
+                    setBase(pick(-1, width), pick(-1, height), chance(0.6));
+                }
+            }
+            ASSERT_EQ(Values(field), before) << "map " << map << " step " << step;
+
+            if (chance(0.6)) {
+                heroX = std::clamp(heroX + pick(-1, 1), 0, width - 1);
+                heroY = std::clamp(heroY + pick(-1, 1), 0, height - 1);
+            } else if (chance(0.2)) {
+                heroX = chance(0.5) ? -1 : width;
+            } else {
+                heroX = pick(0, width - 1);
+                heroY = pick(0, height - 1);
+            }
+            const bool onMap = heroX >= 0 && heroX < width;
+            const bool heroFloor = onMap && chance(0.8) ? base[heroY][heroX] : chance(0.5);
+            const int depth = depths[pick(0, static_cast<int>(std::size(depths)) - 1)];
+            field.Build(heroX, heroY, heroFloor, depth);
+
+            ChaseField fresh;
+            fresh.Reset(width, height);
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    fresh.SetBase(x, y, base[y][x]);
+                }
+            }
+            fresh.Build(heroX, heroY, heroFloor, depth);
+            before = Values(field);
+            ASSERT_EQ(before, Values(fresh))
+                << "map " << map << " step " << step << " hero " << heroX << "," << heroY
+                << (heroFloor ? " on floor" : " not on floor") << " depth " << depth;
         }
     }
 }

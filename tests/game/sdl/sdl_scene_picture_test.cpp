@@ -162,6 +162,17 @@ protected:
     }
     void TearDown() override { std::filesystem::current_path(previous_); }
 
+    // Unpaced graphics with one of the two sheets and the game's sprites.
+    static void Start(SdlSpriteDevice& device, bool eightBit) {
+        device.SetPaced(false);
+        ASSERT_EQ(device.InitGraphics(640, 480, eightBit ? 8 : 16, 0), 0);
+        device.LoadSheet(eightBit ? "Alles8X.ZQB" : "AllesX.ZQB", 10, eightBit ? kKeyIndex : kKeyColour16);
+        ASSERT_TRUE(device.SheetLoaded());
+        for (const SpriteLayout& s : kSpriteLayouts)
+            device.DefineSprite(s.sprite, 1, 1, s.srcX, s.srcY, s.frameW, s.frameH, s.frameCount, s.perRow,
+                                s.flag, 1);
+    }
+
     static TempDir* folder_;
     std::filesystem::path previous_;
 };
@@ -172,13 +183,7 @@ TEST_P(SdlScenePictureTest, TheWindowShowsTheModelSceneScaledAtEverySize) {
     const bool eightBit = GetParam();
     SdlScreen screen;
     SdlSpriteDevice device(screen);
-    device.SetPaced(false);
-    ASSERT_EQ(device.InitGraphics(640, 480, eightBit ? 8 : 16, 0), 0);
-    device.LoadSheet(eightBit ? "Alles8X.ZQB" : "AllesX.ZQB", 10, eightBit ? kKeyIndex : kKeyColour16);
-    ASSERT_TRUE(device.SheetLoaded());
-    for (const SpriteLayout& s : kSpriteLayouts)
-        device.DefineSprite(s.sprite, 1, 1, s.srcX, s.srcY, s.frameW, s.frameH, s.frameCount, s.perRow,
-                            s.flag, 1);
+    Start(device, eightBit);
     const std::vector<Draw> draws = FrameDraws();
     // 16-bit: RGB565 0x4A69 is (74, 77, 74); 256 colours: palette entry 17.
     const uint32_t clearRgb = eightBit ? PaletteRgb(17) : 0x4A4D4A;
@@ -228,12 +233,7 @@ TEST_P(SdlScenePictureTest, AMapKeptFromFrameToFrameShowsWhatDrawingItAfreshWoul
     const bool eightBit = GetParam();
     SdlScreen screen;
     SdlSpriteDevice device(screen);
-    device.SetPaced(false);
-    ASSERT_EQ(device.InitGraphics(640, 480, eightBit ? 8 : 16, 0), 0);
-    device.LoadSheet(eightBit ? "Alles8X.ZQB" : "AllesX.ZQB", 10, eightBit ? kKeyIndex : kKeyColour16);
-    for (const SpriteLayout& s : kSpriteLayouts)
-        device.DefineSprite(s.sprite, 1, 1, s.srcX, s.srcY, s.frameW, s.frameH, s.frameCount, s.perRow,
-                            s.flag, 1);
+    Start(device, eightBit);
     SDL_SetWindowFullscreen(screen.window(), 0);
     SDL_SetWindowSize(screen.window(), 1280, 960);
     struct Frame {
