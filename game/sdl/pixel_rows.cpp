@@ -12,23 +12,51 @@ namespace {
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define KELMOT_AVX2_ROWS 1
+// Stores 8 pixels; `Stream` writes past the caches (the picture goes to the window system,
+// not back to us), which needs 32-byte aligned addresses.
+template <bool Stream>
+[[gnu::target("avx2")]] inline void Store8(uint32_t* out, __m256i v) {
+    if constexpr (Stream)
+        _mm256_stream_si256(reinterpret_cast<__m256i*>(out), v);
+    else
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), v);
+}
+
+template <bool Stream, bool Both>
 [[gnu::target("avx2")]] int DoubleRowAvx2(uint32_t* __restrict out, uint32_t* __restrict out2,
                                           const uint32_t* __restrict in, int n) {
     const __m256i low = _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3);
     const __m256i high = _mm256_setr_epi32(4, 4, 5, 5, 6, 6, 7, 7);
     int i = 0;
-    for (; i + 8 <= n; i += 8) {
+    for (; i + 16 <= n; i += 16) {
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
-        const __m256i a = _mm256_permutevar8x32_epi32(s, low);
-        const __m256i b = _mm256_permutevar8x32_epi32(s, high);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 2 * i), a);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 2 * i + 8), b);
-        if (out2) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out2 + 2 * i), a);
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out2 + 2 * i + 8), b);
+        const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i + 8));
+        const __m256i a = _mm256_permutevar8x32_epi32(s, low), b = _mm256_permutevar8x32_epi32(s, high);
+        const __m256i c = _mm256_permutevar8x32_epi32(t, low), d = _mm256_permutevar8x32_epi32(t, high);
+        Store8<Stream>(out + 2 * i, a);
+        Store8<Stream>(out + 2 * i + 8, b);
+        Store8<Stream>(out + 2 * i + 16, c);
+        Store8<Stream>(out + 2 * i + 24, d);
+        if constexpr (Both) {
+            Store8<Stream>(out2 + 2 * i, a);
+            Store8<Stream>(out2 + 2 * i + 8, b);
+            Store8<Stream>(out2 + 2 * i + 16, c);
+            Store8<Stream>(out2 + 2 * i + 24, d);
         }
     }
+    if constexpr (Stream)
+        _mm_sfence();
     return i;
+}
+
+[[gnu::target("avx2")]] int DoubleRowAvx2(uint32_t* __restrict out, uint32_t* __restrict out2,
+                                          const uint32_t* __restrict in, int n) {
+    const auto aligned = [](const void* p) { return (reinterpret_cast<uintptr_t>(p) & 31) == 0; };
+    if (aligned(out) && (!out2 || aligned(out2)))
+        return out2 ? DoubleRowAvx2<true, true>(out, out2, in, n)
+                    : DoubleRowAvx2<true, false>(out, out2, in, n);
+    return out2 ? DoubleRowAvx2<false, true>(out, out2, in, n)
+                : DoubleRowAvx2<false, false>(out, out2, in, n);
 }
 
 [[gnu::target("avx2")]] int CopyFlaggedRowAvx2(uint32_t* __restrict out, const uint32_t* __restrict in, int n,

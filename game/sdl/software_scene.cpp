@@ -69,8 +69,12 @@ void SoftwareScene::Present() {
         return;
     // A new or resized window surface: lay the scene out again and black the bars.
     bool full = false;
-    if (out != target_ || out->w != targetW_ || out->h != targetH_ || ++framesSinceFull_ >= 60) {
+    // Once a second the whole window is sent again as it stands (a part another window
+    // covered for a while is then right again); the picture itself is not redrawn for it.
+    const bool resend = ++framesSinceFull_ >= 60;
+    if (resend)
         framesSinceFull_ = 0;
+    if (out != target_ || out->w != targetW_ || out->h != targetH_) {
         target_ = out;
         targetW_ = out->w;
         targetH_ = out->h;
@@ -157,7 +161,7 @@ void SoftwareScene::Present() {
     }
     if (SDL_MUSTLOCK(out))
         SDL_UnlockSurface(out);
-    if (full) {
+    if (full || resend) {
         SDL_UpdateWindowSurface(window_);
     } else if (firstY >= 0) {
         const SDL_Rect changed{outX_, outY_ + firstY, outW_, lastY - firstY + 1};
