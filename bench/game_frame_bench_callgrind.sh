@@ -22,7 +22,7 @@ ours=(kelmot::SdlSpriteDevice::ClearBuffer* kelmot::SdlSpriteDevice::SetSpriteFr
       kelmot::SdlSpriteDevice::BeginMap* kelmot::SdlSpriteDevice::EndMap*)
 bare=(SDL_SetRenderDrawColor SDL_RenderClear SDL_RenderCopy SDL_RenderPresent SDL_PollEvent)
 results=()
-for size in 1280x960 1920x1080; do
+for size in 1280x960 1920x1080 640x480; do
   results+=("$(count "GameFrame$size" "kelmot::SdlSpriteDevice::Flip()" "${ours[@]}")")
 done
 baseline=$(count BareSdlFrame SDL_RenderPresent "${bare[@]}")

@@ -165,9 +165,8 @@ void SdlSpriteDevice::ClearBuffer(double colour) {
         return;
     }
     SDL_Renderer* r = DrawRenderer();
-    if (softwareScene_.ready() || scene_) {
-        if (scene_)
-            SDL_SetRenderTarget(r, scene_);
+    if (scene_) {
+        SDL_SetRenderTarget(r, scene_);
         SDL_SetRenderDrawColor(r, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF, 255);
         SDL_RenderClear(r);
         return;

@@ -5,6 +5,7 @@
 #include "common/sprite_sheet.h"
 #include "game/sdl/sdl_screen.h"
 #include "game/sdl/sdl_sprite_device.h"
+#include "game/sdl/sheet_decoding.h"
 #include "tests/support/temp_dir.h"
 
 #include <SDL.h>
@@ -285,6 +286,55 @@ TEST_P(SdlScenePictureTest, AMapKeptFromFrameToFrameShowsWhatDrawingItAfreshWoul
         ExpectWindowShows(screen, ModelScene(all, eightBit ? PaletteRgb(clear) : rgb16));
     }
     device.EndGraphics();
+}
+
+// The two forms of a keyed sheet (a texture's ARGB surface for a renderer on a graphics
+// processor, the device's own pixels for the software scene) hold the same pixels, whatever
+// the picture's format: 8-bit palette, 24-bit BGR, 24-bit RGB (converted first), 32-bit.
+TEST(SheetDecoding, TheTextureFormAndTheDevicesOwnFormAgreeForEveryPictureFormat) {
+    TempDir folder;
+    ASSERT_TRUE(WriteSheet(folder / "sheet8.bmp", true));
+    ASSERT_TRUE(WriteSheet(folder / "sheet24.bmp", false));
+    struct Case {
+        const char* what;
+        SDL_Surface* picture;
+        int32_t key;
+    };
+    SDL_Surface* bgr = SDL_LoadBMP((folder / "sheet24.bmp").string().c_str());
+    ASSERT_NE(bgr, nullptr);
+    const Case cases[] = {
+        {"palette", SDL_LoadBMP((folder / "sheet8.bmp").string().c_str()), kKeyIndex},
+        {"BGR", SDL_ConvertSurfaceFormat(bgr, SDL_PIXELFORMAT_BGR24, 0), kKeyColour16},
+        {"RGB", SDL_ConvertSurfaceFormat(bgr, SDL_PIXELFORMAT_RGB24, 0), kKeyColour16},
+        {"XRGB", SDL_ConvertSurfaceFormat(bgr, SDL_PIXELFORMAT_RGB888, 0), kKeyColour16},
+    };
+    SDL_FreeSurface(bgr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.picture, nullptr);
+        SheetPalette palette;
+        SDL_Surface* texture = KeyedSheetSurface(c.picture, c.key, palette);
+        SheetPixels own;
+        ASSERT_TRUE(KeyedSheetPixels(c.picture, c.key, PixelLayout{}, palette, own));
+        ASSERT_NE(texture, nullptr);
+        int wrong = 0, transparent = 0;
+        for (int y = 0; y < kH && wrong < 5; ++y)
+            for (int x = 0; x < kW && wrong < 5; ++x) {
+                const uint32_t argb =
+                    static_cast<const uint32_t*>(texture->pixels)[y * texture->pitch / 4 + x];
+                const uint8_t index = SheetIndex(x, y);
+                const uint32_t expected = index == kKeyIndex ? 0u : 0xFF000000u | PaletteRgb(index);
+                transparent += argb == 0;
+                if (argb != expected || own.Row(y)[x] != expected) {
+                    ++wrong;
+                    ADD_FAILURE() << "(" << x << ", " << y << "): " << std::hex << argb << " and "
+                                  << own.Row(y)[x] << ", expected " << expected;
+                }
+            }
+        EXPECT_GT(transparent, 0);
+        SDL_FreeSurface(texture);
+        SDL_FreeSurface(c.picture);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSheets, SdlScenePictureTest, ::testing::Values(false, true),
