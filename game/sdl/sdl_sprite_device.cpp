@@ -455,6 +455,12 @@ void SdlSpriteDevice::LoadSound(int32_t slot, std::string_view fileName) {
     if (chunk)
         Mix_FreeChunk(chunk);
     chunk = Mix_LoadWAV(path.c_str());
+    // The mixer converts into a buffer sized for its widest step (several times the sound);
+    // only the converted sound is kept.
+    if (chunk && chunk->allocated && chunk->alen > 0) {
+        if (void* fitted = SDL_realloc(chunk->abuf, chunk->alen))
+            chunk->abuf = static_cast<Uint8*>(fitted);
+    }
 }
 
 void SdlSpriteDevice::PlaySound(int32_t slot) {

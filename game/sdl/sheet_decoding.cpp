@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <cstring>
+#include <vector>
 
 namespace kelmot {
 
@@ -101,6 +102,10 @@ bool KeyedSheetPixels(SDL_Surface* loaded, int32_t keyColour, const PixelLayout&
                       SheetPalette& palette, SheetPixels& out) {
     const uint32_t flag = layout.Flag();
     out.Reset(loaded->w, loaded->h, layout);
+    if (out.empty())
+        return false;
+    // The sheet starts transparent: a key-colour pixel is left unwritten, so a page that holds
+    // nothing else is never touched.
     if (ReadPalette(loaded, palette)) {
         std::array<uint32_t, 256> packed{};
         for (size_t i = 0; i < packed.size(); ++i)
@@ -111,7 +116,8 @@ bool KeyedSheetPixels(SDL_Surface* loaded, int32_t keyColour, const PixelLayout&
                 static_cast<const uint8_t*>(loaded->pixels) + static_cast<ptrdiff_t>(y) * loaded->pitch;
             uint32_t* dst = out.Row(y);
             for (int x = 0; x < loaded->w; ++x)
-                dst[x] = packed[src[x]];
+                if (const uint32_t p = packed[src[x]])
+                    dst[x] = p;
         }
         SDL_UnlockSurface(loaded);
         return true;
@@ -122,10 +128,12 @@ bool KeyedSheetPixels(SDL_Surface* loaded, int32_t keyColour, const PixelLayout&
         uint32_t* dst = out.Row(y);
         if (plain) {
             for (int x = 0; x < out.width(); ++x)
-                dst[x] = (src[x] & kRgb565Bits) == key ? 0u : (src[x] | flag);
+                if ((src[x] & kRgb565Bits) != key)
+                    dst[x] = src[x] | flag;
         } else {
             for (int x = 0; x < out.width(); ++x)
-                dst[x] = (src[x] & kRgb565Bits) == key ? 0u : (layout.Pack(src[x]) | flag);
+                if ((src[x] & kRgb565Bits) != key)
+                    dst[x] = layout.Pack(src[x]) | flag;
         }
     });
     if (!ok)

@@ -8,16 +8,21 @@
 namespace kelmot {
 
 void SheetPixels::Reset(int w, int h, PixelLayout layout) {
-    w_ = std::max(w, 0);
-    h_ = std::max(h, 0);
+    Clear();
+    const size_t count = static_cast<size_t>(std::max(w, 0)) * static_cast<size_t>(std::max(h, 0));
+    if (count == 0)
+        return;
+    pixels_.reset(static_cast<uint32_t*>(std::calloc(count, sizeof(uint32_t))));
+    if (!pixels_)
+        return;
+    w_ = w;
+    h_ = h;
     layout_ = layout;
-    pixels_.assign(static_cast<size_t>(w_) * static_cast<size_t>(h_), 0);
-    opaque_.clear();
 }
 
 void SheetPixels::Clear() {
     w_ = h_ = 0;
-    std::vector<uint32_t>().swap(pixels_);
+    pixels_.reset();
     opaque_.clear();
 }
 

@@ -1,14 +1,16 @@
 // The sprite sheet kept in the window's own 32-bit pixel format, ready to be copied: a pixel
 // of the key colour is 0, every other pixel carries a flag bit in the byte that red, green
 // and blue leave free. Frames without a key-colour pixel are copied row by row; the others
-// pixel by pixel, skipping those without the flag.
+// pixel by pixel, skipping those without the flag. The pixels start as zero pages that take no
+// memory until written, so whole pages of the key colour cost nothing while the game runs.
 #pragma once
 
 #include "common/sprite_sheet.h"
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <unordered_map>
-#include <vector>
 
 namespace kelmot {
 
@@ -35,16 +37,17 @@ struct PixelTarget {
 
 class SheetPixels {
 public:
-    // An empty sheet of w × h pixels, all transparent.
+    // A sheet of w × h pixels, all transparent (empty when it cannot be had). Only the
+    // pixels that are not transparent need writing.
     void Reset(int w, int h, PixelLayout layout);
     void Clear();
-    bool empty() const { return pixels_.empty(); }
+    bool empty() const { return !pixels_; }
     int width() const { return w_; }
     int height() const { return h_; }
     const PixelLayout& layout() const { return layout_; }
 
     // Row y, to be filled with Pack(rgb) | Flag() or 0 (key colour).
-    uint32_t* Row(int y) { return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(w_); }
+    uint32_t* Row(int y) { return pixels_.get() + static_cast<size_t>(y) * static_cast<size_t>(w_); }
 
     // Copies the rectangle of the sheet to (x, y) of the target, clipped to the target. The
     // rectangle must lie wholly on the sheet.
@@ -56,7 +59,10 @@ private:
 
     int w_ = 0, h_ = 0;
     PixelLayout layout_;
-    std::vector<uint32_t> pixels_;
+    struct Free {
+        void operator()(uint32_t* p) const { std::free(p); }
+    };
+    std::unique_ptr<uint32_t[], Free> pixels_;  // from calloc, whose large blocks are untouched zero pages
     std::unordered_map<uint64_t, bool> opaque_; // by rectangle
 };
 

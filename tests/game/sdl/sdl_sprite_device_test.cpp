@@ -9,14 +9,17 @@
 #include <SDL_mixer.h>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 namespace kelmot::testing {
 namespace {
 
-// A RIFF WAV of `samples` silent 16-bit mono samples at 22050 Hz.
-std::string SilentWav(uint32_t samples) {
+// A RIFF WAV of `samples` 16-bit mono samples at 22050 Hz, each sample(i).
+template <typename SampleFn>
+std::string Wav(uint32_t samples, SampleFn sample) {
     std::string wav = "RIFF";
     auto put32 = [&wav](uint32_t v) {
         for (int i = 0; i < 4; ++i)
@@ -37,8 +40,13 @@ std::string SilentWav(uint32_t samples) {
     put16(16);
     wav += "data";
     put32(samples * 2);
-    wav.append(samples * 2, '\0');
+    for (uint32_t i = 0; i < samples; ++i)
+        put16(static_cast<uint16_t>(sample(i)));
     return wav;
+}
+
+std::string SilentWav(uint32_t samples) {
+    return Wav(samples, [](uint32_t) { return int16_t{0}; });
 }
 
 // Runs in a folder of its own with the test sheets in it (the device opens bare names in
@@ -184,6 +192,28 @@ TEST_F(SdlSpriteDeviceTest, SoundSlotsIgnoreMissingFilesAndPlayWhatLoaded) {
     device.EndSound();
     device.PlaySound(2); // after EndSound nothing happens
     SUCCEED();
+}
+
+TEST_F(SdlSpriteDeviceTest, AnEffectHoldsItsConvertedSoundAndNoMore) {
+    // A second of a saw wave at 22050 Hz mono: the mixer makes it 44100 Hz stereo, through a
+    // conversion buffer many times the sound's size.
+    folder_->Write("saw.ZQW",
+                   Wav(22050, [](uint32_t i) { return static_cast<int16_t>((i % 200) * 300 - 30000); }));
+
+    SdlScreen screen;
+    SdlSpriteDevice device(screen);
+    ASSERT_EQ(device.InitSound(), 0);
+    device.LoadSound(2, "saw.ZQW");
+    device.PlaySound(2);
+    const Mix_Chunk* held = Mix_GetChunk(2);
+    ASSERT_NE(held, nullptr);
+    Mix_Chunk* plain = Mix_LoadWAV((folder_->path() / "saw.ZQW").c_str());
+    ASSERT_NE(plain, nullptr);
+    ASSERT_EQ(held->alen, plain->alen);
+    EXPECT_EQ(std::memcmp(held->abuf, plain->abuf, held->alen), 0);
+    EXPECT_LT(malloc_usable_size(held->abuf), size_t{held->alen} + 4096);
+    Mix_FreeChunk(plain);
+    device.EndSound();
 }
 
 TEST_F(SdlSpriteDeviceTest, TheMusicSlotPlaysFromItsFileAndPausesWithTheEffects) {
