@@ -89,12 +89,14 @@ void MapLayer::Redraw(SheetPixels& sheet, const Rect& area) {
     }
 }
 
-void MapLayer::Finish(SheetPixels& sheet, const PixelTarget& scene) {
+bool MapLayer::Finish(SheetPixels& sheet, const PixelTarget& scene, std::span<const uint8_t> rowsOverMap) {
     recording_ = false;
     pixels_.resize(static_cast<size_t>(kW) * kH);
     const int dx = viewX_ - lastViewX_, dy = viewY_ - lastViewY_;
+    bool unchanged = false;
     if (valid_ && fill_ == lastFill_ && std::abs(dx) < kW && std::abs(dy) < kH && MovesBy(dx, dy)) {
-        if (dx != 0 || dy != 0) {
+        unchanged = dx == 0 && dy == 0;
+        if (!unchanged) {
             Move(dx, dy);
             // What came into view: a band of columns at one side, a band of rows at the top
             // or the bottom.
@@ -113,16 +115,21 @@ void MapLayer::Finish(SheetPixels& sheet, const PixelTarget& scene) {
     lastViewY_ = viewY_;
     lastFill_ = fill_;
     lastDraws_.swap(draws_);
-    // Into the scene, each row in its two wrapped-round pieces.
+    // Into the scene, each row in its two wrapped-round pieces; when the layer is as the scene
+    // last had it, only the rows written over it since.
+    const bool all = !unchanged || rowsOverMap.empty();
     const int w = std::min(kW, scene.w);
     const int firstW = std::min(w, kW - originX_);
     for (int y = 0; y < std::min(kH, scene.h); ++y) {
+        if (!all && (static_cast<size_t>(y) >= rowsOverMap.size() || !rowsOverMap[static_cast<size_t>(y)]))
+            continue;
         uint32_t* to = scene.pixels + static_cast<std::ptrdiff_t>(y) * scene.pitch;
         const uint32_t* from = pixels_.data() + static_cast<size_t>((y + originY_) % kH) * kW;
         std::memcpy(to, from + originX_, static_cast<size_t>(firstW) * 4);
         if (w > firstW)
             std::memcpy(to + firstW, from, static_cast<size_t>(w - firstW) * 4);
     }
+    return all;
 }
 
 void MapLayer::FinishOnto(SheetPixels& sheet, const PixelTarget& scene) {

@@ -9,6 +9,7 @@
 #include "game/sdl/sheet_pixels.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace kelmot {
@@ -25,8 +26,10 @@ public:
     void Begin(int32_t viewX, int32_t viewY, uint32_t fill);
     bool recording() const { return recording_; }
     void Record(const SheetRect& src, int32_t x, int32_t y) { draws_.push_back({src, x, y}); }
-    // Brings the layer up to date with the recorded draws and copies it into the scene.
-    void Finish(SheetPixels& sheet, const PixelTarget& scene);
+    // Brings the layer up to date with the recorded draws and copies it into the scene: only
+    // the rows flagged in `rowsOverMap` when the layer is as the scene last had it, else all
+    // rows (also when `rowsOverMap` is empty). True when all rows were copied.
+    bool Finish(SheetPixels& sheet, const PixelTarget& scene, std::span<const uint8_t> rowsOverMap);
     // Stops recording and draws the recorded draws straight into the scene (when the scene
     // already holds something under the map that the layer does not have).
     void FinishOnto(SheetPixels& sheet, const PixelTarget& scene);

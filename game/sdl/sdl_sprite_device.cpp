@@ -199,10 +199,12 @@ void SdlSpriteDevice::EndMap() {
     if (mapOverClear_ && clearPending_) {
         // The layer holds the cleared scene with the map on it.
         clearPending_ = false;
-        mapLayer_.Finish(sheetPixels_, softwareScene_.target());
+        softwareScene_.MapCopied(
+            mapLayer_.Finish(sheetPixels_, softwareScene_.target(), softwareScene_.RowsOverMap()));
     } else {
         ApplyClear();
         mapLayer_.FinishOnto(sheetPixels_, softwareScene_.target());
+        softwareScene_.TouchAll();
     }
 }
 
@@ -338,6 +340,7 @@ void SdlSpriteDevice::DrawSprite(int32_t sprite) {
         }
         ApplyClear();
         sheetPixels_.Blit({src.x, src.y, src.w, src.h}, s.x, s.y, softwareScene_.target());
+        softwareScene_.Touch(s.y, src.h);
         return;
     }
     const SDL_Rect dst{s.x, s.y, s.frameW, s.frameH};
@@ -382,8 +385,10 @@ void SdlSpriteDevice::DrawNotice(std::string_view text, NoticeKind kind) {
     }
     notice_.Draw(DrawRenderer(), text, kind == NoticeKind::Play);
     // In the scene now: sprites copied after it land over it, not under.
-    if (softwareScene_.ready())
+    if (softwareScene_.ready()) {
         SDL_RenderFlush(DrawRenderer());
+        softwareScene_.TouchAll();
+    }
 }
 
 void SdlSpriteDevice::PauseSounds(bool paused) {

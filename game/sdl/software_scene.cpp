@@ -29,7 +29,33 @@ bool SoftwareScene::Init(SDL_Window* window) {
         return false;
     }
     window_ = window;
+    overMap_.assign(kSceneH, 0);
+    unshown_.assign(kSceneH, 0);
+    TouchAll();
     return true;
+}
+
+void SoftwareScene::Touch(int y, int h) {
+    const int top = std::max(y, 0), bottom = std::min(y + std::max(h, 0), kSceneH);
+    for (int row = top; row < bottom; ++row)
+        overMap_[static_cast<size_t>(row)] = unshown_[static_cast<size_t>(row)] = 1;
+}
+
+std::span<const uint8_t> SoftwareScene::RowsOverMap() const {
+    if (allOverMap_)
+        return {};
+    return overMap_;
+}
+
+void SoftwareScene::MapCopied(bool all) {
+    if (all || allOverMap_) {
+        allUnshown_ = true;
+    } else {
+        for (size_t row = 0; row < overMap_.size(); ++row)
+            unshown_[row] |= overMap_[row];
+    }
+    std::fill(overMap_.begin(), overMap_.end(), 0);
+    allOverMap_ = false;
 }
 
 void SoftwareScene::Free() {
@@ -54,6 +80,7 @@ void SoftwareScene::FillValue(uint32_t value) {
     if (!scene_)
         return;
     const PixelTarget t = target();
+    TouchAll();
     // One row filled, the others copied from it (the library's copy is the fastest loop).
     FillRow(t.pixels, t.w, value);
     for (int y = 1; y < t.h; ++y)
@@ -107,6 +134,9 @@ void SoftwareScene::Present() {
     shown_.resize(static_cast<size_t>(kSceneH) * sceneRowBytes);
     int firstY = -1, lastY = -1;
     for (int sy = 0; sy < kSceneH; ++sy) {
+        // A row nothing was written to since it was last shown is as it was.
+        if (!full && !allUnshown_ && !unshown_[static_cast<size_t>(sy)])
+            continue;
         const auto* src = reinterpret_cast<const uint32_t*>(scene + static_cast<size_t>(sy) * scene_->pitch);
         uint8_t* before = shown_.data() + static_cast<size_t>(sy) * sceneRowBytes;
         if (!full && std::memcmp(before, src, sceneRowBytes) == 0)
@@ -161,6 +191,8 @@ void SoftwareScene::Present() {
     }
     if (SDL_MUSTLOCK(out))
         SDL_UnlockSurface(out);
+    std::fill(unshown_.begin(), unshown_.end(), 0);
+    allUnshown_ = false;
     if (full || resend) {
         SDL_UpdateWindowSurface(window_);
     } else if (firstY >= 0) {

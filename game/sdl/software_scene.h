@@ -7,6 +7,7 @@
 #include "game/sdl/sheet_pixels.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 struct SDL_Window;
@@ -39,6 +40,15 @@ public:
     // Scales the scene into the window and shows it.
     void Present();
 
+    // What has been written into the scene, so that only those rows are compared when shown
+    // and put back from the map. Every write must be told: rows y to y + h - 1, or all.
+    void Touch(int y, int h);
+    void TouchAll() { allOverMap_ = allUnshown_ = true; }
+    // Per row, written over the map since it was last copied in; empty when all are.
+    std::span<const uint8_t> RowsOverMap() const;
+    // The map has been copied in: the given rows, or all of them.
+    void MapCopied(bool all);
+
 private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* scene_ = nullptr;
@@ -52,6 +62,10 @@ private:
     std::vector<int> columnStart_; // first output column of each scene column
     bool narrowRepeats_ = false;   // every scene column takes 1 to 3 output columns
     std::vector<uint8_t> shown_;   // the scene as last shown, to find the rows that changed
+    std::vector<uint8_t> overMap_; // per row: written over the map since it was copied in
+    std::vector<uint8_t> unshown_; // per row: written since the scene was last shown
+    bool allOverMap_ = true;       // every row is written over the map
+    bool allUnshown_ = true;       // every row may differ from what was shown
     int framesSinceFull_ = 0;
 };
 

@@ -243,24 +243,28 @@ TEST_P(SdlScenePictureTest, AMapKeptFromFrameToFrameShowsWhatDrawingItAfreshWoul
         int changedCell; // a cell that shows another tile, or -1000
         bool drawnFirst; // a sprite drawn after the clear and before the map
         int clearColour; // a palette entry in 256 colours, an RGB565 value in 16 bits
+        int heroY;       // the hero's row on the screen
     };
     const Frame frames[] = {
-        {"first", -700, -300, -1000, false, 17},
-        {"walks right", -703, -300, -1000, false, 17},
-        {"walks down past a cell's edge", -703, -251, -1000, false, 17},
-        {"walks up-left", -690, -260, -1000, false, 17},
-        {"stands", -690, -260, -1000, false, 17},
-        {"a cell changes", -690, -260, 13 * 11 + 7 * 4, false, 17},
-        {"a sprite under the map", -688, -260, -1000, true, 17},
-        {"another clear colour", -686, -260, -1000, false, 200},
-        {"looks far away", -880, -260, -1000, false, 200},
-        {"back", -884, -262, -1000, false, 200},
+        {"first", -700, -300, -1000, false, 17, 208},
+        {"walks right", -703, -300, -1000, false, 17, 208},
+        {"walks down past a cell's edge", -703, -251, -1000, false, 17, 208},
+        {"walks up-left", -690, -260, -1000, false, 17, 208},
+        {"stands", -690, -260, -1000, false, 17, 208},
+        {"stands while the hero moves down", -690, -260, -1000, false, 17, 236},
+        {"stands while the hero moves far up", -690, -260, -1000, false, 17, 100},
+        {"a cell changes", -690, -260, 13 * 11 + 7 * 4, false, 17, 100},
+        {"a sprite under the map", -688, -260, -1000, true, 17, 208},
+        {"stands after a sprite under the map", -688, -260, -1000, false, 17, 208},
+        {"another clear colour", -686, -260, -1000, false, 200, 208},
+        {"looks far away", -880, -260, -1000, false, 200, 208},
+        {"back", -884, -262, -1000, false, 200, 208},
     };
     for (const Frame& f : frames) {
         SCOPED_TRACE(f.what);
         const std::vector<Draw> map = MapDraws(f.viewX, f.viewY, f.changedCell);
         const std::vector<Draw> first{{SpriteBoss, 40, 100, 100}};
-        const std::vector<Draw> after{{SpriteHero, 20, 288, 208}, {SpriteStatusStrip, 0, 0, 16}};
+        const std::vector<Draw> after{{SpriteHero, 20, 288, f.heroY}, {SpriteStatusStrip, 0, 0, 16}};
         const auto draw = [&device](const std::vector<Draw>& draws) {
             for (const Draw& d : draws) {
                 device.SetSpriteFrame(d.sprite, static_cast<int16_t>(d.frame));
