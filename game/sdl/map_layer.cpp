@@ -89,11 +89,11 @@ void MapLayer::Redraw(SheetPixels& sheet, const Rect& area) {
     }
 }
 
-bool MapLayer::Finish(SheetPixels& sheet, const PixelTarget& scene, std::span<const uint8_t> rowsOverMap) {
+MapCopy MapLayer::Finish(SheetPixels& sheet, const PixelTarget& scene, std::span<const uint8_t> rowsOverMap) {
     recording_ = false;
     pixels_.resize(static_cast<size_t>(kW) * kH);
     const int dx = viewX_ - lastViewX_, dy = viewY_ - lastViewY_;
-    bool unchanged = false;
+    bool unchanged = false, scrolled = false;
     if (valid_ && fill_ == lastFill_ && std::abs(dx) < kW && std::abs(dy) < kH && MovesBy(dx, dy)) {
         unchanged = dx == 0 && dy == 0;
         if (!unchanged) {
@@ -104,6 +104,7 @@ bool MapLayer::Finish(SheetPixels& sheet, const PixelTarget& scene, std::span<co
             Redraw(sheet, {bandX, 0, std::abs(dx), kH});
             Redraw(sheet, {dx > 0 ? dx : 0, bandY, kW - std::abs(dx), std::abs(dy)});
             ++moves_;
+            scrolled = true;
         }
     } else {
         originX_ = originY_ = 0;
@@ -129,7 +130,7 @@ bool MapLayer::Finish(SheetPixels& sheet, const PixelTarget& scene, std::span<co
         if (w > firstW)
             std::memcpy(to + firstW, from, static_cast<size_t>(w - firstW) * 4);
     }
-    return all;
+    return !all ? MapCopy::Rows : scrolled ? MapCopy::Scrolled : MapCopy::Whole;
 }
 
 void MapLayer::FinishOnto(SheetPixels& sheet, const PixelTarget& scene) {

@@ -14,6 +14,10 @@
 
 namespace kelmot {
 
+// How the layer went into the scene: the rows asked for, all rows as before, or all rows
+// moved with the view (so that hardly a row of the scene is as it was).
+enum class MapCopy { Rows, Whole, Scrolled };
+
 class MapLayer {
 public:
     // Forgets what the layer holds (a new sheet, new graphics).
@@ -28,8 +32,8 @@ public:
     void Record(const SheetRect& src, int32_t x, int32_t y) { draws_.push_back({src, x, y}); }
     // Brings the layer up to date with the recorded draws and copies it into the scene: only
     // the rows flagged in `rowsOverMap` when the layer is as the scene last had it, else all
-    // rows (also when `rowsOverMap` is empty). True when all rows were copied.
-    bool Finish(SheetPixels& sheet, const PixelTarget& scene, std::span<const uint8_t> rowsOverMap);
+    // rows (also when `rowsOverMap` is empty).
+    MapCopy Finish(SheetPixels& sheet, const PixelTarget& scene, std::span<const uint8_t> rowsOverMap);
     // Stops recording and draws the recorded draws straight into the scene (when the scene
     // already holds something under the map that the layer does not have).
     void FinishOnto(SheetPixels& sheet, const PixelTarget& scene);

@@ -31,6 +31,7 @@ bool SoftwareScene::Init(SDL_Window* window) {
     window_ = window;
     overMap_.assign(kSceneH, 0);
     unshown_.assign(kSceneH, 0);
+    shownKept_.assign(kSceneH, 0);
     TouchAll();
     return true;
 }
@@ -47,7 +48,8 @@ std::span<const uint8_t> SoftwareScene::RowsOverMap() const {
     return overMap_;
 }
 
-void SoftwareScene::MapCopied(bool all) {
+void SoftwareScene::MapCopied(bool all, bool scrolled) {
+    scrolled_ = scrolled;
     if (all || allOverMap_) {
         allUnshown_ = true;
     } else {
@@ -139,9 +141,13 @@ void SoftwareScene::Present() {
             continue;
         const auto* src = reinterpret_cast<const uint32_t*>(scene + static_cast<size_t>(sy) * scene_->pitch);
         uint8_t* before = shown_.data() + static_cast<size_t>(sy) * sceneRowBytes;
-        if (!full && std::memcmp(before, src, sceneRowBytes) == 0)
+        // After a scroll every row is new: it is neither compared nor kept for comparing.
+        uint8_t& kept = shownKept_[static_cast<size_t>(sy)];
+        if (!full && kept && std::memcmp(before, src, sceneRowBytes) == 0)
             continue;
-        std::memcpy(before, src, sceneRowBytes);
+        kept = !scrolled_;
+        if (kept)
+            std::memcpy(before, src, sceneRowBytes);
         // Output rows y with y·480 / outH = sy.
         const int y0 = (sy * outH_ + kSceneH - 1) / kSceneH;
         const int y1 = ((sy + 1) * outH_ + kSceneH - 1) / kSceneH;
@@ -193,6 +199,7 @@ void SoftwareScene::Present() {
         SDL_UnlockSurface(out);
     std::fill(unshown_.begin(), unshown_.end(), 0);
     allUnshown_ = false;
+    scrolled_ = false;
     if (full || resend) {
         SDL_UpdateWindowSurface(window_);
     } else if (firstY >= 0) {

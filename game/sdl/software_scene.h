@@ -46,8 +46,9 @@ public:
     void TouchAll() { allOverMap_ = allUnshown_ = true; }
     // Per row, written over the map since it was last copied in; empty when all are.
     std::span<const uint8_t> RowsOverMap() const;
-    // The map has been copied in: the given rows, or all of them.
-    void MapCopied(bool all);
+    // The map has been copied in: the given rows, or all of them; `scrolled` when it moved
+    // with the view, so that the scene's rows are not worth comparing with the last shown.
+    void MapCopied(bool all, bool scrolled);
 
 private:
     SDL_Window* window_ = nullptr;
@@ -58,14 +59,16 @@ private:
     SDL_Surface* target_ = nullptr;
     int targetW_ = 0, targetH_ = 0;
     int outX_ = 0, outY_ = 0, outW_ = 0, outH_ = 0;
-    std::vector<int> repeat_;      // output columns per scene column
-    std::vector<int> columnStart_; // first output column of each scene column
-    bool narrowRepeats_ = false;   // every scene column takes 1 to 3 output columns
-    std::vector<uint8_t> shown_;   // the scene as last shown, to find the rows that changed
-    std::vector<uint8_t> overMap_; // per row: written over the map since it was copied in
-    std::vector<uint8_t> unshown_; // per row: written since the scene was last shown
-    bool allOverMap_ = true;       // every row is written over the map
-    bool allUnshown_ = true;       // every row may differ from what was shown
+    std::vector<int> repeat_;        // output columns per scene column
+    std::vector<int> columnStart_;   // first output column of each scene column
+    bool narrowRepeats_ = false;     // every scene column takes 1 to 3 output columns
+    std::vector<uint8_t> shown_;     // the scene as last shown, to find the rows that changed
+    std::vector<uint8_t> shownKept_; // per row: shown_ holds the row as last shown
+    bool scrolled_ = false;          // this frame's map moved with the view: nothing to compare
+    std::vector<uint8_t> overMap_;   // per row: written over the map since it was copied in
+    std::vector<uint8_t> unshown_;   // per row: written since the scene was last shown
+    bool allOverMap_ = true;         // every row is written over the map
+    bool allUnshown_ = true;         // every row may differ from what was shown
     int framesSinceFull_ = 0;
 };
 

@@ -256,6 +256,8 @@ TEST_P(SdlScenePictureTest, AMapKeptFromFrameToFrameShowsWhatDrawingItAfreshWoul
         {"a cell changes", -690, -260, 13 * 11 + 7 * 4, false, 17, 100},
         {"a sprite under the map", -688, -260, -1000, true, 17, 208},
         {"stands after a sprite under the map", -688, -260, -1000, false, 17, 208},
+        {"steps aside", -690, -260, -1000, false, 17, 208},
+        {"steps back to where the window showed it two frames ago", -688, -260, -1000, false, 17, 208},
         {"another clear colour", -686, -260, -1000, false, 200, 208},
         {"looks far away", -880, -260, -1000, false, 200, 208},
         {"back", -884, -262, -1000, false, 200, 208},
