@@ -21,16 +21,5 @@ start_display "$screen"
 "$trial/bare_present" &
 pid=$!
 sleep 3
-ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-g0=$(ticks "$pid"); x0=$(ticks "$xpid"); t0=$(date +%s.%N)
-sleep 10
-g1=$(ticks "$pid"); x1=$(ticks "$xpid"); t1=$(date +%s.%N)
-python3 -c "
-import sys, os
-hz = os.sysconf('SC_CLK_TCK')
-g0, g1, x0, x1, t0, t1 = map(float, sys.argv[1:])
-s = t1 - t0
-share = lambda a, b: 100 * (b - a) / hz / s
-print('bare present (${SDL_RENDER_DRIVER:-default renderer}) at $screen over %.1f s: program %.1f %% of a core, X server %.1f %%'
-      % (s, share(g0, g1), share(x0, x1)))
-" "$g0" "$g1" "$x0" "$x1" "$t0" "$t1"
+read -r program kernel xserver <<<"$(cpu_shares 10)"
+echo "bare present (${SDL_RENDER_DRIVER:-default renderer}) at $screen over 10 s: program $program % of a core ($kernel % in the kernel), X server $xserver %"

@@ -21,18 +21,6 @@ sleep 1
 xdotool search --sync --class kelmot windowfocus 2>/dev/null || true
 [ "$mode" = walk ] && xdotool keydown Right
 sleep 3
-ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-user_ticks() { awk '{print $14}' "/proc/$1/stat"; }
-g0=$(ticks "$pid"); u0=$(user_ticks "$pid"); x0=$(ticks "$xpid"); t0=$(date +%s.%N)
-sleep 10
-g1=$(ticks "$pid"); u1=$(user_ticks "$pid"); x1=$(ticks "$xpid"); t1=$(date +%s.%N)
+read -r game kernel xserver <<<"$(cpu_shares 10)"
 [ "$mode" = walk ] && xdotool keyup Right
-python3 -c "
-import sys, os
-hz = os.sysconf('SC_CLK_TCK')
-g0, g1, u0, u1, x0, x1, t0, t1 = map(float, sys.argv[1:])
-s = t1 - t0
-share = lambda a, b: 100 * (b - a) / hz / s
-print('$mode at $screen over %.1f s: game %.1f %% of a core (%.1f %% in the kernel), X server %.1f %%'
-      % (s, share(g0, g1), share(g0, g1) - share(u0, u1), share(x0, x1)))
-" "$g0" "$g1" "$u0" "$u1" "$x0" "$x1" "$t0" "$t1"
+echo "$mode at $screen over 10 s: game $game % of a core ($kernel % in the kernel), X server $xserver %"

@@ -5,6 +5,9 @@
 #                                      starts Xvfb ($xpid) and exports DISPLAY, SDL_AUDIODRIVER
 #   write_settings <speed 0..3> <sound 0|1> <music 0..3>
 #                                      writes $trial/nastaveni.dat (no lives, no teleports)
+#   cpu_shares <seconds>               processor time of $pid and of the X server over that
+#                                      long, as "<program> <its kernel part> <X server>" in
+#                                      % of one core
 #   $pid, when set, is the game: ended on exit too.
 
 trial_cleanup() {
@@ -38,4 +41,17 @@ speed, sound, music = (int(v) for v in sys.argv[2:5])
 record = [speed, 2, 0, 0, -1 if sound else 0, 0, 0, 0, music] + [0] * 11
 open(sys.argv[1], "wb").write(struct.pack("<20h", *record))
 PY
+}
+
+cpu_shares() {
+  local before after
+  before="$(awk '{print $14, $15}' "/proc/$pid/stat") $(awk '{print $14 + $15}' "/proc/$xpid/stat") $(date +%s.%N)"
+  sleep "$1"
+  after="$(awk '{print $14, $15}' "/proc/$pid/stat") $(awk '{print $14 + $15}' "/proc/$xpid/stat") $(date +%s.%N)"
+  python3 -c "
+import os, sys
+u0, k0, x0, t0, u1, k1, x1, t1 = map(float, sys.argv[1:])
+share = lambda ticks: 100 * ticks / os.sysconf('SC_CLK_TCK') / (t1 - t0)
+print('%.1f %.1f %.1f' % (share(u1 + k1 - u0 - k0), share(k1 - k0), share(x1 - x0)))
+" $before $after
 }
