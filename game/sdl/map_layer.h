@@ -14,10 +14,6 @@
 
 namespace kelmot {
 
-// How the layer went into the scene: the rows asked for, all rows as before, or all rows
-// moved with the view (so that hardly a row of the scene is as it was).
-enum class MapCopy { Rows, Whole, Scrolled };
-
 class MapLayer {
 public:
     // Forgets what the layer holds (a new sheet, new graphics).

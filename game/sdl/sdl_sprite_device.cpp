@@ -199,9 +199,8 @@ void SdlSpriteDevice::EndMap() {
     if (mapOverClear_ && clearPending_) {
         // The layer holds the cleared scene with the map on it.
         clearPending_ = false;
-        const MapCopy copy =
-            mapLayer_.Finish(sheetPixels_, softwareScene_.target(), softwareScene_.RowsOverMap());
-        softwareScene_.MapCopied(copy != MapCopy::Rows, copy == MapCopy::Scrolled);
+        softwareScene_.MapCopied(
+            mapLayer_.Finish(sheetPixels_, softwareScene_.target(), softwareScene_.RowsOverMap()));
     } else {
         ApplyClear();
         mapLayer_.FinishOnto(sheetPixels_, softwareScene_.target());

@@ -35,6 +35,10 @@ struct PixelTarget {
     int w = 0, h = 0;
 };
 
+// How the map went into the scene: the rows asked for, all rows as before, or all rows
+// moved with the view (so that hardly a row of the scene is as it was).
+enum class MapCopy { Rows, Whole, Scrolled };
+
 class SheetPixels {
 public:
     // A sheet of w × h pixels, all transparent (empty when it cannot be had). Only the

@@ -48,9 +48,9 @@ std::span<const uint8_t> SoftwareScene::RowsOverMap() const {
     return overMap_;
 }
 
-void SoftwareScene::MapCopied(bool all, bool scrolled) {
-    scrolled_ = scrolled;
-    if (all || allOverMap_) {
+void SoftwareScene::MapCopied(MapCopy copy) {
+    scrolled_ = copy == MapCopy::Scrolled;
+    if (copy != MapCopy::Rows) {
         allUnshown_ = true;
     } else {
         for (size_t row = 0; row < overMap_.size(); ++row)

@@ -46,9 +46,9 @@ public:
     void TouchAll() { allOverMap_ = allUnshown_ = true; }
     // Per row, written over the map since it was last copied in; empty when all are.
     std::span<const uint8_t> RowsOverMap() const;
-    // The map has been copied in: the given rows, or all of them; `scrolled` when it moved
-    // with the view, so that the scene's rows are not worth comparing with the last shown.
-    void MapCopied(bool all, bool scrolled);
+    // The map has been copied in; after a scroll the scene's rows are not worth comparing
+    // with the last shown.
+    void MapCopied(MapCopy copy);
 
 private:
     SDL_Window* window_ = nullptr;
