@@ -2,6 +2,7 @@
 
 #include "common/file_io.h"
 #include "common/settings.h"
+#include "common/system_reason.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -115,7 +116,7 @@ bool DataPaths::PreparePlayerFolder(std::string* error) const {
     if (ec || !fs::is_directory(playerFolder_)) {
         if (error)
             *error = "Nelze vytvořit složku " + playerFolder_.string() +
-                     " pro nastavení a vlastní level: " + ec.message();
+                     " pro nastavení a vlastní level: " + SystemReason(ec);
         return false;
     }
     for (const char* name : {kSettingsFileName, kUserLevelFileName}) {

@@ -1,10 +1,11 @@
 #include "common/file_io.h"
 
+#include "common/system_reason.h"
+
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -123,7 +124,7 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::stri
 #else
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
-        SetError(error, "nelze vytvořit dočasný soubor " + temp.string() + ": " + std::strerror(errno));
+        SetError(error, "nelze vytvořit dočasný soubor " + temp.string() + ": " + SystemReason(errno));
         return false;
     }
     size_t done = 0;
@@ -132,7 +133,7 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::stri
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            const std::string why = std::strerror(errno);
+            const std::string why = SystemReason(errno);
             ::close(fd);
             ::unlink(temp.c_str());
             SetError(error, "zápis do " + temp.string() + " selhal: " + why);
@@ -141,13 +142,13 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::stri
         done += static_cast<size_t>(n);
     }
     if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        const std::string why = std::strerror(errno);
+        const std::string why = SystemReason(errno);
         ::unlink(temp.c_str());
         SetError(error, "zápis do " + temp.string() + " selhal: " + why);
         return false;
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
-        const std::string why = std::strerror(errno);
+        const std::string why = SystemReason(errno);
         ::unlink(temp.c_str());
         SetError(error, "nelze nahradit soubor " + path.string() + ": " + why);
         return false;

@@ -1,11 +1,11 @@
 #include "common/level_file.h"
 
 #include "common/file_io.h"
+#include "common/system_reason.h"
 #include "common/tiles.h"
 
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 
 namespace kelmot {
 
@@ -197,7 +197,7 @@ LevelBytes ReadLevelBytes(const std::filesystem::path& folder, std::string_view 
         // Something else under that very name (a folder, a pipe) is not a level, but it is there.
         const auto exact = (folder.empty() ? std::filesystem::path(".") : folder) / std::string(fileName);
         if (std::filesystem::exists(std::filesystem::symlink_status(exact, ec)))
-            return unreadable("není to obyčejný soubor");
+            return unreadable(kNotRegularFileReason);
         result.status = LevelReadStatus::NotFound;
         result.message = NotFound(fileName);
         return result;
@@ -213,7 +213,7 @@ LevelBytes ReadLevelBytes(const std::filesystem::path& folder, std::string_view 
     errno = 0;
     std::optional<std::string> bytes = ReadWholeFile(*path);
     if (!bytes)
-        return unreadable(errno != 0 ? std::strerror(errno) : "nelze jej otevřít");
+        return unreadable(errno != 0 ? SystemReason(errno) : "nelze jej otevřít");
     result.bytes = std::move(*bytes);
     return result;
 }

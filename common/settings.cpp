@@ -1,9 +1,9 @@
 #include "common/settings.h"
 
 #include "common/file_io.h"
+#include "common/system_reason.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 
 namespace kelmot {
@@ -79,16 +79,16 @@ SettingsReadResult ReadSettings(const std::filesystem::path& path) {
         return result;
     }
     if (ec)
-        return unreadable(ec.message());
+        return unreadable(SystemReason(ec));
     if (status.type() != fs::file_type::regular)
-        return unreadable("není to obyčejný soubor");
+        return unreadable(kNotRegularFileReason);
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return unreadable(std::strerror(errno));
+        return unreadable(SystemReason(errno));
     char bytes[kSettingsRecordSize];
     in.read(bytes, sizeof bytes);
     if (in.bad())
-        return unreadable(std::strerror(errno));
+        return unreadable(SystemReason(errno));
     result.record = DecodeSettings(std::string_view(bytes, static_cast<size_t>(in.gcount())));
     return result;
 }

@@ -1,5 +1,7 @@
 #include "desktop/process_launcher.h"
 
+#include "common/system_reason.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
@@ -24,7 +26,7 @@ bool ProcessGameLauncher::Start(const GameCommandLine& command, std::string* err
     process.setWorkingDirectory(QString::fromStdString(command.workingDir.string()));
     if (!process.startDetached()) {
         if (error != nullptr)
-            *error = "Hru nelze spustit: " + process.errorString().toStdString();
+            *error = "Hru nelze spustit: " + SystemReasonFromText(process.errorString().toStdString()) + ".";
         return false;
     }
     return true;

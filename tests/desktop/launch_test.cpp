@@ -61,5 +61,33 @@ TEST(ProcessLauncher, MissingOrNotExecutableGameIsReportedInCzech) {
     EXPECT_NE(error.find("kelmot"), std::string::npos) << error;
 }
 
+// Failures that only the start itself finds come in the system's words; the common ones in Czech.
+TEST(ProcessLauncher, FailedStartTellsTheReasonInCzech) {
+    struct Case {
+        const char* name;
+        const char* content; // of the game's file
+        bool dataFolderThere;
+        const char* reason;
+    } cases[] = {
+        {"no such working folder", "#!/bin/sh\nexit 0\n", false, "soubor nebo složka neexistuje"},
+        {"not a program",
+         "\x7f"
+         "ELF but nothing more",
+         true, "není to spustitelný program"},
+    };
+    for (const Case& c : cases) {
+        testing::TempDir programs;
+        testing::TempDir data;
+        programs.Write("kelmot", c.content);
+        std::filesystem::permissions(programs / "kelmot", std::filesystem::perms::owner_all);
+        const std::filesystem::path folder = c.dataFolderThere ? data.path() : data / "gone";
+        std::string error;
+        EXPECT_FALSE(ProcessGameLauncher().Start(GameCommandFor(programs.path(), folder, 1), &error))
+            << c.name;
+        EXPECT_EQ(error.rfind("Hru nelze spustit: ", 0), 0u) << c.name << ": " << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+    }
+}
+
 } // namespace
 } // namespace kelmot
