@@ -202,19 +202,28 @@ LevelBytes ReadLevelBytes(const std::filesystem::path& folder, std::string_view 
         result.message = NotFound(fileName);
         return result;
     }
-    const auto size = std::filesystem::file_size(*path, ec);
-    if (!ec && size > kMaxLevelFileBytes) {
+    // Kind and size come from the opened file, so nothing swapped in after the look above is
+    // read unchecked, and a pipe never blocks.
+    FileReadResult file = ReadRegularFile(*path, kMaxLevelFileBytes);
+    switch (file.status) {
+    case FileReadStatus::Ok:
+        break;
+    case FileReadStatus::Missing:
+        result.status = LevelReadStatus::NotFound;
+        result.message = NotFound(fileName);
+        return result;
+    case FileReadStatus::NotRegular:
+        return unreadable("není to obyčejný soubor");
+    case FileReadStatus::TooLarge:
         result.status = LevelReadStatus::Damaged;
         result.message =
             Damaged(fileName, "soubor je větší, než může být mapa " + std::to_string(kMaxLevelSide) + " × " +
                                   std::to_string(kMaxLevelSide));
         return result;
+    case FileReadStatus::Unreadable:
+        return unreadable(file.error != 0 ? std::strerror(file.error) : "nelze jej otevřít");
     }
-    errno = 0;
-    std::optional<std::string> bytes = ReadWholeFile(*path);
-    if (!bytes)
-        return unreadable(errno != 0 ? std::strerror(errno) : "nelze jej otevřít");
-    result.bytes = std::move(*bytes);
+    result.bytes = std::move(file.bytes);
     return result;
 }
 
