@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace kelmot::menu {
 
@@ -130,13 +131,27 @@ std::string BuildScoreText(const SettingsRecord& record) {
 }
 
 Briefing ReadBriefing(const std::filesystem::path& folder, int level) {
-    const auto bytes = ReadWholeFile(ResolveFileName(folder, kBriefingFileName));
-    if (bytes) {
-        const auto text = BriefingTextFor(*bytes, level);
-        // A header on the last line gives no text at all.
-        if (text && !text->empty())
-            return {Cp1250ToUtf8(*text), true};
+    // Read without blocking and with a bound: a pipe, a device or a huge file under the
+    // briefing's name must not stall the menu or fill its memory.
+    const FileReadResult file =
+        ReadRegularFile(ResolveFileName(folder, kBriefingFileName), kMaxBriefingBytes);
+    const std::string refused = std::string("Instrukce nelze načíst: soubor ") + kBriefingFileName;
+    switch (file.status) {
+    case FileReadStatus::Ok:
+        break;
+    case FileReadStatus::Missing:
+        return {kBriefingMissingNote, false};
+    case FileReadStatus::NotRegular:
+        return {refused + " není obyčejný soubor.", false};
+    case FileReadStatus::TooLarge:
+        return {refused + " je větší než 1 MB.", false};
+    case FileReadStatus::Unreadable:
+        return {refused + " nelze přečíst (" + std::strerror(file.error) + ").", false};
     }
+    const auto text = BriefingTextFor(file.bytes, level);
+    // A header on the last line gives no text at all.
+    if (text && !text->empty())
+        return {Cp1250ToUtf8(*text), true};
     return {kBriefingMissingNote, false};
 }
 
