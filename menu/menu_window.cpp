@@ -37,8 +37,21 @@ int KeyCodeOf(const QKeyEvent& event) {
     }
 }
 
-QString FilePath(const std::filesystem::path& folder, const char* name) {
-    return QString::fromStdString(ResolveFileName(folder, name).string());
+// What is wrong with a picture, as the warning says it; empty when nothing.
+const char* PictureFault(PictureLoad load) {
+    switch (load) {
+    case PictureLoad::Ok:
+        return "";
+    case PictureLoad::Missing:
+        return "chybí";
+    case PictureLoad::NotRegular:
+        return "není obyčejný soubor";
+    case PictureLoad::TooLarge:
+        return "je příliš velký";
+    case PictureLoad::Damaged:
+        return "je poškozený";
+    }
+    return "";
 }
 
 } // namespace
@@ -73,13 +86,20 @@ MenuWindow::MenuWindow(Dialogs& dialogs, GameLauncher& launcher, ScreenMode& scr
 
 MenuWindow::~MenuWindow() = default;
 
+void MenuWindow::LoadPicture(PictureBox* box, const std::string& name) {
+    const PictureLoad load = box->Load(ResolveFileName(dataFolder_, name));
+    if (load != PictureLoad::Ok && pictureWarnings_.insert(name).second)
+        std::fprintf(stderr, "Upozornění: obrázek %s %s, menu jej nahradí jednolitou barvou.\n", name.c_str(),
+                     PictureFault(load));
+}
+
 void MenuWindow::Form_Load() {
     LayoutControls();
     ShowMenuPage(ItemSettingsBack, ItemReset, kMainPage.first, kMainPage.last);
     LoadSettings();
-    scene_->Load(FilePath(dataFolder_, "menu.bmp"));
-    picture2_->Load(FilePath(dataFolder_, "briefing.bmp"));
-    picture3_->Load(FilePath(dataFolder_, "intro.bmp"));
+    LoadPicture(scene_, "menu.bmp");
+    LoadPicture(picture2_, "briefing.bmp");
+    LoadPicture(picture3_, "intro.bmp");
     layout_.SetRect(picture3_, QRect(0, 0, kSceneWidth, kSceneHeight));
     picture3_->show();
     picture3_->raise();
