@@ -319,8 +319,10 @@ EditorReadResult ParseEditorLevel(std::string_view bytes, std::string_view fileN
         for (int x = 0; x < w; ++x) {
             const int code =
                 static_cast<unsigned char>(line[static_cast<size_t>(x + kLevelFrame)]) - kTileByteOffset;
-            if (code < 0 || code > kMaxFileTileCode)
-                ++result.unknownCodes;
+            if (code < 0 || code > kMaxFileTileCode) {
+                if (result.unknownCodes++ == 0)
+                    result.firstUnknown = std::make_pair(x, row);
+            }
             if (code == TileHeroStart)
                 result.heroStart = std::make_pair(x, row);
             result.map.at(x, row) = code;
