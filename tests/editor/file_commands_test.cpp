@@ -333,6 +333,20 @@ TEST(FileCommands, DamagedLevelIsOpenedWithAWarningAndTheFileLeftAlone) {
     EXPECT_EQ(saved.map.at(5, 3), TileFloor);
     EXPECT_EQ(saved.map.at(6, 5), TileCrate);
     EXPECT_EQ(saved.heroStart, std::make_pair(4, 2));
+
+    // A line of the wrong length keeps its own message alone, and at start-up too the map it
+    // cut short counts as changed.
+    FileRig cut;
+    const std::string shortLine = join(lines.size(), [](size_t i, std::string& line) {
+        if (i == 3 + 7 + 5)
+            line.pop_back();
+    });
+    cut.dir.Write("level99.ZQT", shortLine);
+    cut.files.OpenAtStartUp("20", "20");
+    ASSERT_EQ(cut.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(cut.LastText(), "NEODPOVIDA DELKA RADKU 5 V level99.ZQT!");
+    EXPECT_TRUE(cut.doc.modified());
+    EXPECT_EQ(cut.dir.Read("level99.ZQT"), shortLine);
 }
 
 TEST(FileCommands, NewChecksTheBoxesAndAsksOnlyWithUnsavedChanges) {
