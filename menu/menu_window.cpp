@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string_view>
 
 namespace kelmot::menu {
 
@@ -234,14 +235,19 @@ bool MenuWindow::focusNextPrevChild(bool next) {
 void MenuWindow::WriteStateFile() const {
     if (stateFile_.empty())
         return;
+    const auto oneLine = [](std::string s) {
+        for (const char* end : {"\r\n", "\n"})
+            for (size_t at = s.find(end); at != std::string::npos; at = s.find(end))
+                s.replace(at, std::string_view(end).size(), " | ");
+        return s;
+    };
     std::string text = "page " + std::to_string(pageFirst) + " " + std::to_string(pageLast) + "\n";
-    for (int i = pageFirst; i <= pageLast; ++i) {
-        std::string caption = captions_.at(static_cast<size_t>(i));
-        for (size_t at = caption.find("\r\n"); at != std::string::npos; at = caption.find("\r\n"))
-            caption.replace(at, 2, " | ");
+    for (int i = pageFirst; i <= pageLast; ++i)
         text += "item " + std::to_string(i) + " visible=" + (Label1(i)->isVisibleTo(this) ? "1" : "0") +
-                " enabled=" + (Label1(i)->isEnabled() ? "1" : "0") + " " + caption + "\n";
-    }
+                " enabled=" + (Label1(i)->isEnabled() ? "1" : "0") + " " +
+                oneLine(captions_.at(static_cast<size_t>(i))) + "\n";
+    text += std::string("briefing visible=") + (picture2_->isVisibleTo(this) ? "1" : "0") + " " +
+            oneLine(label3_->text().toStdString()) + "\n";
     WriteFileAtomically(stateFile_, text);
 }
 

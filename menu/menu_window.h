@@ -161,7 +161,8 @@ private:
     bool fullScreen_ = false;                      // covering the screen rather than a window
     // For tests from outside the program: when the environment variable KELMOT_MENU_STATE_FILE
     // names a file, every page change writes the page and its items to it ("page FIRST LAST",
-    // then "item I visible=0|1 enabled=0|1 CAPTION" with " | " for line ends).
+    // then "item I visible=0|1 enabled=0|1 CAPTION" with " | " for line ends, and last
+    // "briefing visible=0|1 TEXT" for the briefing picture, also written when it goes).
     std::string stateFile_;
     // For measurements: with KELMOT_MENU_PAINT_TRACE set, the first paint of the intro and
     // every story slide (steps, picture moves, paints, milliseconds) are reported on stderr.
