@@ -12,7 +12,10 @@ mkdir "$work/runtime"
 chmod 700 "$work/runtime"
 # A display number with no server behind it.
 bogus=$((500 + RANDOM % 400))
-while [ -e "/tmp/.X11-unix/X$bogus" ] || [ -e "/tmp/.X$bogus-lock" ]; do bogus=$((bogus + 1)); done
+taken() {
+    [ -e "/tmp/.X11-unix/X$1" ] || [ -e "/tmp/.X$1-lock" ] || grep -q "@/tmp/.X11-unix/X$1\$" /proc/net/unix 2>/dev/null
+}
+while taken "$bogus"; do bogus=$((bogus + 1)); done
 failed=0
 for program in kelmotmenu kelmotedit; do
     case $program in kelmotmenu) who=Menu ;; *) who=Editor ;; esac
