@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <system_error>
@@ -15,6 +16,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -33,6 +35,78 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
     if (in.bad())
         return std::nullopt;
     return bytes;
+}
+
+FileReadResult ReadRegularFile(const fs::path& path, std::uintmax_t maxBytes) {
+    FileReadResult result;
+    const auto fail = [&](FileReadStatus status, int error) {
+        result.status = status;
+        result.error = error;
+        result.bytes.clear();
+        return result;
+    };
+#if defined(_WIN32)
+    std::error_code ec;
+    const auto kind = fs::status(path, ec);
+    if (ec || !fs::exists(kind))
+        return fail(FileReadStatus::Missing, ENOENT);
+    if (!fs::is_regular_file(kind))
+        return fail(FileReadStatus::NotRegular, 0);
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return fail(FileReadStatus::Unreadable, errno);
+    char buffer[8192];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        result.bytes.append(buffer, static_cast<size_t>(in.gcount()));
+        if (result.bytes.size() > maxBytes)
+            return fail(FileReadStatus::TooLarge, 0);
+    }
+    if (in.bad())
+        return fail(FileReadStatus::Unreadable, errno);
+    return result;
+#else
+    int fd = -1;
+    do
+        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        const int error = errno;
+        return fail(error == ENOENT || error == ENOTDIR ? FileReadStatus::Missing
+                                                        : FileReadStatus::Unreadable,
+                    error);
+    }
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return fail(FileReadStatus::Unreadable, errno);
+    if (!S_ISREG(info.st_mode))
+        return fail(FileReadStatus::NotRegular, 0);
+    if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+        return fail(FileReadStatus::TooLarge, 0);
+    // Never more than one byte past the bound, whatever the file does meanwhile.
+    const std::uintmax_t limit = maxBytes < UINTMAX_MAX ? maxBytes + 1 : maxBytes;
+    result.bytes.reserve(static_cast<size_t>(info.st_size));
+    char buffer[65536];
+    while (result.bytes.size() < limit) {
+        const std::uintmax_t room = limit - result.bytes.size();
+        const size_t want = room < sizeof buffer ? static_cast<size_t>(room) : sizeof buffer;
+        const ssize_t n = ::read(fd, buffer, want);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(FileReadStatus::Unreadable, errno);
+        }
+        if (n == 0)
+            break;
+        result.bytes.append(buffer, static_cast<size_t>(n));
+    }
+    if (result.bytes.size() > maxBytes)
+        return fail(FileReadStatus::TooLarge, 0);
+    return result;
+#endif
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // Small file helpers: whole-file reads, atomic replacement, case-insensitive names.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,6 +11,30 @@ namespace kelmot {
 
 // Reads a whole file as bytes. Empty optional when it cannot be opened.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// What ReadRegularFile found.
+enum class FileReadStatus {
+    Ok,
+    Missing,    // there is nothing under that name
+    NotRegular, // a folder, a pipe, a device: never opened for reading
+    TooLarge,   // more bytes than the reader allows
+    Unreadable, // there, but it cannot be opened or read (`error` holds errno)
+};
+
+struct FileReadResult {
+    FileReadStatus status = FileReadStatus::Ok;
+    std::string bytes; // the whole file when status is Ok, else empty
+    int error = 0;     // errno of the failed call for Missing and Unreadable
+
+    bool ok() const { return status == FileReadStatus::Ok; }
+};
+
+// Reads a whole regular file of at most `maxBytes` bytes. The file is opened without
+// blocking (a pipe under that name never stalls the caller) and its kind and size are taken
+// from the opened descriptor, so a file swapped in after a check cannot slip through; a file
+// that grows while it is read is still refused once it passes `maxBytes`. Symbolic links are
+// followed: a link to /dev/zero is NotRegular.
+FileReadResult ReadRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes);
 
 // Replaces `path` with `bytes` so that a crash or a full disk never leaves a torn file:
 // the bytes go to a temporary file in the same folder, which is flushed and then renamed

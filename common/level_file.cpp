@@ -202,19 +202,28 @@ LevelBytes ReadLevelBytes(const std::filesystem::path& folder, std::string_view 
         result.message = NotFound(fileName);
         return result;
     }
-    const auto size = std::filesystem::file_size(*path, ec);
-    if (!ec && size > kMaxLevelFileBytes) {
+    // Kind and size come from the opened file, so nothing swapped in after the look above is
+    // read unchecked, and a pipe never blocks.
+    FileReadResult file = ReadRegularFile(*path, kMaxLevelFileBytes);
+    switch (file.status) {
+    case FileReadStatus::Ok:
+        break;
+    case FileReadStatus::Missing:
+        result.status = LevelReadStatus::NotFound;
+        result.message = NotFound(fileName);
+        return result;
+    case FileReadStatus::NotRegular:
+        return unreadable(kNotRegularFileReason);
+    case FileReadStatus::TooLarge:
         result.status = LevelReadStatus::Damaged;
         result.message =
             Damaged(fileName, "soubor je větší, než může být mapa " + std::to_string(kMaxLevelSide) + " × " +
                                   std::to_string(kMaxLevelSide));
         return result;
+    case FileReadStatus::Unreadable:
+        return unreadable(file.error != 0 ? SystemReason(file.error) : "nelze jej otevřít");
     }
-    errno = 0;
-    std::optional<std::string> bytes = ReadWholeFile(*path);
-    if (!bytes)
-        return unreadable(errno != 0 ? SystemReason(errno) : "nelze jej otevřít");
-    result.bytes = std::move(*bytes);
+    result.bytes = std::move(file.bytes);
     return result;
 }
 
@@ -310,8 +319,10 @@ EditorReadResult ParseEditorLevel(std::string_view bytes, std::string_view fileN
         for (int x = 0; x < w; ++x) {
             const int code =
                 static_cast<unsigned char>(line[static_cast<size_t>(x + kLevelFrame)]) - kTileByteOffset;
-            if (code < 0 || code > kMaxFileTileCode)
-                ++result.unknownCodes;
+            if (code < 0 || code > kMaxFileTileCode) {
+                if (result.unknownCodes++ == 0)
+                    result.firstUnknown = std::make_pair(x, row);
+            }
             if (code == TileHeroStart)
                 result.heroStart = std::make_pair(x, row);
             result.map.at(x, row) = code;

@@ -77,8 +77,9 @@ struct EditorReadResult {
     // gives, also outside 0..138 (byte − 48, from −48 up).
     EditorMap map;
     int rowsRead = 0;
-    int unknownCodes = 0;                         // cells read with a code outside 0..138
-    std::optional<std::pair<int, int>> heroStart; // the last cell holding 135
+    int unknownCodes = 0;                            // cells read with a code outside 0..138
+    std::optional<std::pair<int, int>> firstUnknown; // (x, row) of the first of them, row by row
+    std::optional<std::pair<int, int>> heroStart;    // the last cell holding 135
 
     bool ok() const { return status == LevelReadStatus::Ok; }
 };

@@ -35,6 +35,33 @@ const std::string kSizeRange = std::to_string(kMinMapSide) + " do " + std::to_st
 
 } // namespace
 
+std::string DamageReport(const EditorReadResult& read) {
+    if (!read.ok())
+        return {};
+    std::vector<std::string> lines;
+    if (read.unknownCodes > 0 && read.firstUnknown)
+        lines.push_back(std::to_string(read.unknownCodes) + " " +
+                        (read.unknownCodes == 1   ? "políčko má"
+                         : read.unknownCodes <= 4 ? "políčka mají"
+                                                  : "políček má") +
+                        " neznámý kód, první je na řádku " + std::to_string(read.firstUnknown->second) +
+                        ", sloupci " + std::to_string(read.firstUnknown->first) +
+                        ". Při uložení se z nich stane podlaha.");
+    if (read.rowsRead < read.map.height) {
+        const int missing = read.map.height - read.rowsRead;
+        lines.push_back("Soubor končí před koncem mapy: chybí " + std::to_string(missing) + " z " +
+                        std::to_string(read.map.height) + " řádků, od řádku " +
+                        std::to_string(read.rowsRead) + ". Při uložení se z nich stane podlaha.");
+    }
+    if (lines.empty())
+        return {};
+    std::string text = "Level v souboru " + std::string(kUserLevelFile) + " je poškozený.";
+    for (const std::string& line : lines)
+        text += "\r\n" + line;
+    text += "\r\nSoubor zůstane beze změny, dokud level neuložíte.";
+    return text;
+}
+
 std::optional<int> ParseMapSide(const std::string& text) {
     size_t begin = text.find_first_not_of(" \t");
     if (begin == std::string::npos)
@@ -133,10 +160,16 @@ bool FileCommands::OpenUserLevel() {
     }
     if (read.status == LevelReadStatus::LineLength)
         dialogs_.Message(read.message, "", DialogIcon::Critical, DialogButtons::Ok);
+    const std::string damage = DamageReport(read);
+    if (!damage.empty())
+        dialogs_.Message(damage, "Poškozený level", DialogIcon::Exclamation, DialogButtons::Ok);
     Replace(read.map, read.heroStart, "Otevřít");
-    // A map cut short by a bad line is not what the file holds.
-    if (read.ok())
+    // A map cut short by a bad line, or with cells or rows mended to floor, is not what the
+    // file holds: closing asks, and only a save makes them one again.
+    if (read.ok() && damage.empty())
         doc_.MarkSaved();
+    else
+        doc_.MarkUnsaved();
     return true;
 }
 

@@ -22,6 +22,10 @@ inline constexpr const char* kUserLevelFile = kUserLevelFileName;
 // A size box's text as a map side: a whole number 5..250 with optional blanks round it.
 std::optional<int> ParseMapSide(const std::string& text);
 
+// What a level read without a fatal fault still got wrong (cells of unknown codes, rows
+// missing at the end), where, and what a save makes of it; empty when nothing.
+std::string DamageReport(const EditorReadResult& read);
+
 // The 13 lines of the help box, joined by CR LF.
 std::string HelpText();
 

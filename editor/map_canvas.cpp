@@ -1,9 +1,11 @@
 #include "editor/map_canvas.h"
 
+#include "common/file_io.h"
 #include "editor/cell_colours.h"
 #include "editor/map_model.h"
 #include "editor/mouse_input.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -15,11 +17,18 @@ namespace {
 constexpr int kSheetColumns = 10;
 constexpr int kSheetRows = 14;
 const QColor kPointerColour(0, 0, 255);
+// The largest tile sheet read (the shipped one has about 0.2 MB).
+constexpr std::uintmax_t kMaxSheetBytes = 32 * 1024 * 1024;
 } // namespace
 
 bool TileSheet::Load(const std::filesystem::path& file) {
     loaded_ = false;
-    const QImage sheet(QString::fromStdString(file.string()));
+    // Only a regular file of a sane size is read: a pipe under the sheet's name would block
+    // the editor before its window appears.
+    const FileReadResult bytes = ReadRegularFile(file, kMaxSheetBytes);
+    if (!bytes.ok())
+        return false;
+    const QImage sheet = QImage::fromData(QByteArray::fromStdString(bytes.bytes));
     if (sheet.width() < kSheetColumns * kCellPixels || sheet.height() < kSheetRows * kCellPixels)
         return false;
     for (int c = 0; c < kSheetColumns * kSheetRows; ++c)

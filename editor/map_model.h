@@ -85,6 +85,9 @@ public:
     bool modified() const { return !undo_.isClean(); }
     // The map as it stands is what the file holds.
     void MarkSaved() { undo_.setClean(); }
+    // The map as it stands differs from the file although no undo step says so (a damaged
+    // file read with its faults mended): modified until the next save.
+    void MarkUnsaved() { undo_.resetClean(); }
 
     // Used by the undo steps: puts a recorded state or cells back, reporting them.
     void RestoreState(const MapState& state);

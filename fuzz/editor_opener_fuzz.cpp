@@ -66,10 +66,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RecordingGameLauncher launcher;
     FileCommands commands(doc, dialogs, launcher, Folder(), Folder());
 
-    // Start-up: the file or a new 7 × 9 map, never an undo step.
+    // Start-up: the file or a new 7 × 9 map, never an undo step. A file opened with damage
+    // (a short line, unknown codes, rows missing) is said so and counts as changed.
+    const EditorReadResult read = ReadEditorLevel(Folder(), kUserLevelFile);
+    const bool opened = (read.ok() || read.status == LevelReadStatus::LineLength) &&
+                        read.map.width >= kMinMapSide && read.map.width <= kMaxMapSide &&
+                        read.map.height >= kMinMapSide && read.map.height <= kMaxMapSide;
+    const bool damaged =
+        opened && (read.status == LevelReadStatus::LineLength || !DamageReport(read).empty());
     commands.OpenAtStartUp("7", "9");
     CheckShown(doc);
-    if (doc.undoStack().count() != 0 || doc.modified())
+    if (doc.undoStack().count() != 0 || doc.modified() != damaged)
+        std::abort();
+    if (damaged && read.ok() && (dialogs.boxes.empty() || dialogs.boxes.back().title != "Poškozený level"))
         std::abort();
     const EditorMap atStart = doc.SavedMap();
 

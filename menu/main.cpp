@@ -1,6 +1,7 @@
 // kelmotmenu: the program the player starts. Covers the screen with the menu, whose pages
 // lead to the story, the settings, the scores, the authors and the levels of the game.
 #include "common/data_paths.h"
+#include "desktop/no_display.h"
 #include "desktop/process_launcher.h"
 #include "desktop/qt_dialogs.h"
 #include "menu/menu_window.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     // folders as the menu, so both read and write the same settings file.
     const kelmot::DataPaths paths =
         kelmot::DataPaths::EnterForRunningProgram(argc > 0 ? argv[0] : nullptr, "kelmotmenu");
+    kelmot::InstallNoDisplayHandler("Menu");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KelmotMan"));
 

@@ -20,6 +20,7 @@ void MenuWindow::Picture2_KeyPress(int code) {
         StartGame();
     picture2_->hide();
     setFocus(Qt::OtherFocusReason);
+    WriteStateFile();
 }
 
 void MenuWindow::StartGame() {

@@ -3,6 +3,7 @@
 #include "common/briefing_text.h"
 #include "common/cp1250.h"
 #include "common/file_io.h"
+#include "common/system_reason.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -130,13 +131,27 @@ std::string BuildScoreText(const SettingsRecord& record) {
 }
 
 Briefing ReadBriefing(const std::filesystem::path& folder, int level) {
-    const auto bytes = ReadWholeFile(ResolveFileName(folder, kBriefingFileName));
-    if (bytes) {
-        const auto text = BriefingTextFor(*bytes, level);
-        // A header on the last line gives no text at all.
-        if (text && !text->empty())
-            return {Cp1250ToUtf8(*text), true};
+    // Read without blocking and with a bound: a pipe, a device or a huge file under the
+    // briefing's name must not stall the menu or fill its memory.
+    const FileReadResult file =
+        ReadRegularFile(ResolveFileName(folder, kBriefingFileName), kMaxBriefingBytes);
+    const std::string refused = std::string("Instrukce nelze načíst: soubor ") + kBriefingFileName;
+    switch (file.status) {
+    case FileReadStatus::Ok:
+        break;
+    case FileReadStatus::Missing:
+        return {kBriefingMissingNote, false};
+    case FileReadStatus::NotRegular:
+        return {refused + " není obyčejný soubor.", false};
+    case FileReadStatus::TooLarge:
+        return {refused + " je větší než " + std::to_string(kMaxBriefingBytes >> 20) + " MB.", false};
+    case FileReadStatus::Unreadable:
+        return {refused + " nelze přečíst (" + SystemReason(file.error) + ").", false};
     }
+    const auto text = BriefingTextFor(file.bytes, level);
+    // A header on the last line gives no text at all.
+    if (text && !text->empty())
+        return {Cp1250ToUtf8(*text), true};
     return {kBriefingMissingNote, false};
 }
 

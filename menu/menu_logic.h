@@ -6,6 +6,7 @@
 #include "common/settings.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -108,6 +109,9 @@ struct Briefing {
 };
 inline constexpr const char* kBriefingFileName = "briefing.ZQT";
 inline constexpr const char* kBriefingMissingNote = "Instrukce k tomuto levelu chybí.";
+// The largest briefing file read at all (the shipped one has a few kilobytes). A larger file,
+// or anything but a regular file under that name, gives a note that says what is wrong.
+inline constexpr std::uintmax_t kMaxBriefingBytes = 1024 * 1024;
 Briefing ReadBriefing(const std::filesystem::path& folder, int level);
 
 // Applies a cheat code to the record; false when the text is no code (letter case counts).

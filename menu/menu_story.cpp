@@ -71,8 +71,7 @@ void MenuWindow::ShowStory() {
         return;
     storyBusy = true;
     for (int i = 0; i < 3; ++i)
-        Picture1(i)->Load(QString::fromStdString(
-            ResolveFileName(dataFolder_, "comix" + std::to_string(i + 1) + ".bmp").string()));
+        LoadPicture(Picture1(i), "comix" + std::to_string(i + 1) + ".bmp");
     PlaceStoryPicture(0, kSceneHeight);
     Picture1(0)->show();
     Slide(0, kSceneHeight, 0);

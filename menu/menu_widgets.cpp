@@ -1,5 +1,9 @@
 #include "menu/menu_widgets.h"
 
+#include "common/file_io.h"
+
+#include <QBuffer>
+#include <QByteArray>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,13 +17,33 @@ PictureBox::PictureBox(QWidget* parent, QColor plain) : QWidget(parent), plain_(
     setFocusPolicy(Qt::ClickFocus);
 }
 
-bool PictureBox::Load(const QString& path) {
-    QImageReader reader(path);
-    QImage image = reader.read();
-    image_ = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
+PictureLoad PictureBox::Load(const std::filesystem::path& path) {
+    image_ = QImage();
     scaled_ = QPixmap();
     update();
-    return !image_.isNull();
+    FileReadResult file = ReadRegularFile(path, kMaxPictureBytes);
+    switch (file.status) {
+    case FileReadStatus::Ok:
+        break;
+    case FileReadStatus::Missing:
+        return PictureLoad::Missing;
+    case FileReadStatus::NotRegular:
+        return PictureLoad::NotRegular;
+    case FileReadStatus::TooLarge:
+        return PictureLoad::TooLarge;
+    case FileReadStatus::Unreadable:
+        return PictureLoad::Damaged;
+    }
+    QByteArray bytes = QByteArray::fromStdString(file.bytes);
+    file.bytes.clear();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return PictureLoad::Damaged;
+    image_ = image.convertToFormat(QImage::Format_RGB32);
+    return PictureLoad::Ok;
 }
 
 void PictureBox::Clear() {

@@ -7,9 +7,22 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 
 namespace kelmot::menu {
+
+// What became of a picture file.
+enum class PictureLoad {
+    Ok,
+    Missing,    // no file of that name
+    NotRegular, // a folder, a pipe, a device under that name: never read
+    TooLarge,   // more than kMaxPictureBytes
+    Damaged,    // unreadable, or not a picture Qt can decode
+};
+// The largest picture file read (the menu's own pictures are 640 × 480 BMPs of 0.9 MB).
+inline constexpr std::uintmax_t kMaxPictureBytes = 16 * 1024 * 1024;
 
 // A 640 × 480 picture drawn over the whole widget, or a plain colour when there is none.
 // Takes the keyboard when it is given it and swallows every key: a key that produces a
@@ -18,8 +31,9 @@ class PictureBox : public QWidget {
 public:
     PictureBox(QWidget* parent, QColor plain);
 
-    // Loads a picture file; false (and no picture) when it is missing or unreadable.
-    bool Load(const QString& path);
+    // Loads a picture file; anything but Ok leaves no picture (the plain colour is drawn).
+    // Only a regular file of at most kMaxPictureBytes is read, so a pipe never blocks.
+    PictureLoad Load(const std::filesystem::path& path);
     void Clear();
     bool HasPicture() const { return !image_.isNull(); }
 

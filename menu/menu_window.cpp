@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string_view>
 
 namespace kelmot::menu {
 
@@ -37,8 +38,21 @@ int KeyCodeOf(const QKeyEvent& event) {
     }
 }
 
-QString FilePath(const std::filesystem::path& folder, const char* name) {
-    return QString::fromStdString(ResolveFileName(folder, name).string());
+// What is wrong with a picture, as the warning says it; empty when nothing.
+const char* PictureFault(PictureLoad load) {
+    switch (load) {
+    case PictureLoad::Ok:
+        return "";
+    case PictureLoad::Missing:
+        return "chybí";
+    case PictureLoad::NotRegular:
+        return "není obyčejný soubor";
+    case PictureLoad::TooLarge:
+        return "je příliš velký";
+    case PictureLoad::Damaged:
+        return "je poškozený";
+    }
+    return "";
 }
 
 } // namespace
@@ -73,13 +87,20 @@ MenuWindow::MenuWindow(Dialogs& dialogs, GameLauncher& launcher, ScreenMode& scr
 
 MenuWindow::~MenuWindow() = default;
 
+void MenuWindow::LoadPicture(PictureBox* box, const std::string& name) {
+    const PictureLoad load = box->Load(ResolveFileName(dataFolder_, name));
+    if (load != PictureLoad::Ok && pictureWarnings_.insert(name).second)
+        std::fprintf(stderr, "Upozornění: obrázek %s %s, menu jej nahradí jednolitou barvou.\n", name.c_str(),
+                     PictureFault(load));
+}
+
 void MenuWindow::Form_Load() {
     LayoutControls();
     ShowMenuPage(ItemSettingsBack, ItemReset, kMainPage.first, kMainPage.last);
     LoadSettings();
-    scene_->Load(FilePath(dataFolder_, "menu.bmp"));
-    picture2_->Load(FilePath(dataFolder_, "briefing.bmp"));
-    picture3_->Load(FilePath(dataFolder_, "intro.bmp"));
+    LoadPicture(scene_, "menu.bmp");
+    LoadPicture(picture2_, "briefing.bmp");
+    LoadPicture(picture3_, "intro.bmp");
     layout_.SetRect(picture3_, QRect(0, 0, kSceneWidth, kSceneHeight));
     picture3_->show();
     picture3_->raise();
@@ -214,14 +235,19 @@ bool MenuWindow::focusNextPrevChild(bool next) {
 void MenuWindow::WriteStateFile() const {
     if (stateFile_.empty())
         return;
+    const auto oneLine = [](std::string s) {
+        for (const char* end : {"\r\n", "\n"})
+            for (size_t at = s.find(end); at != std::string::npos; at = s.find(end))
+                s.replace(at, std::string_view(end).size(), " | ");
+        return s;
+    };
     std::string text = "page " + std::to_string(pageFirst) + " " + std::to_string(pageLast) + "\n";
-    for (int i = pageFirst; i <= pageLast; ++i) {
-        std::string caption = captions_.at(static_cast<size_t>(i));
-        for (size_t at = caption.find("\r\n"); at != std::string::npos; at = caption.find("\r\n"))
-            caption.replace(at, 2, " | ");
+    for (int i = pageFirst; i <= pageLast; ++i)
         text += "item " + std::to_string(i) + " visible=" + (Label1(i)->isVisibleTo(this) ? "1" : "0") +
-                " enabled=" + (Label1(i)->isEnabled() ? "1" : "0") + " " + caption + "\n";
-    }
+                " enabled=" + (Label1(i)->isEnabled() ? "1" : "0") + " " +
+                oneLine(captions_.at(static_cast<size_t>(i))) + "\n";
+    text += std::string("briefing visible=") + (picture2_->isVisibleTo(this) ? "1" : "0") + " " +
+            oneLine(label3_->text().toStdString()) + "\n";
     WriteFileAtomically(stateFile_, text);
 }
 

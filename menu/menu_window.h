@@ -21,6 +21,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,9 @@ private:
     SettingsChoice ControlsChoice() const;
     void ShowChoice(const SettingsChoice& choice);
     void WriteStateFile() const;
+    // Loads the picture `name` of the data folder into `box`; a picture that is missing or
+    // cannot be used leaves the plain colour and is named once on standard error.
+    void LoadPicture(PictureBox* box, const std::string& name);
 
     Dialogs& dialogs_;
     GameLauncher& launcher_;
@@ -153,10 +157,12 @@ private:
     PictureBox* picture3_ = nullptr;
     std::array<std::string, kItemCount> captions_; // item texts as set
     bool unloaded_ = false;                        // Form_Unload has run
+    std::set<std::string> pictureWarnings_;        // pictures already named as unusable
     bool fullScreen_ = false;                      // covering the screen rather than a window
     // For tests from outside the program: when the environment variable KELMOT_MENU_STATE_FILE
     // names a file, every page change writes the page and its items to it ("page FIRST LAST",
-    // then "item I visible=0|1 enabled=0|1 CAPTION" with " | " for line ends).
+    // then "item I visible=0|1 enabled=0|1 CAPTION" with " | " for line ends, and last
+    // "briefing visible=0|1 TEXT" for the briefing picture, also written when it goes).
     std::string stateFile_;
     // For measurements: with KELMOT_MENU_PAINT_TRACE set, the first paint of the intro and
     // every story slide (steps, picture moves, paints, milliseconds) are reported on stderr.

@@ -200,6 +200,7 @@ TEST(LevelFile, EditorReaderRejectsDamagedHeaderButKeepsUnknownCodes) {
     const EditorReadResult r = ParseEditorLevel(odd, "level99.ZQT");
     ASSERT_TRUE(r.ok()) << r.message;
     EXPECT_EQ(r.unknownCodes, 2);
+    EXPECT_EQ(r.firstUnknown, std::make_pair(2, 1)) << "row by row, the first is in inner row 1";
     EXPECT_EQ(r.rowsRead, 3);
     EXPECT_EQ(r.map.at(1, 1), 7);
     EXPECT_EQ(r.map.at(1, 2), 152);

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace kelmot::editor::testing {
 namespace {
@@ -62,6 +63,19 @@ TEST(EditorWindow, StartsWithANewMapThePlainSheetAndTheHelp) {
     // Plain cells stand in for the pictures: a ring wall is black, floor light grey.
     EXPECT_EQ(rig.CanvasPixel(64 + 32, 64 + 32), QColor(0, 0, 0));
     EXPECT_EQ(rig.CanvasPixel(3 * 64 + 32, 3 * 64 + 32), QColor(204, 204, 204));
+}
+
+// A pipe under the tile sheet's name is never waited on: the editor starts with plain cells.
+TEST(EditorWindow, ATileSheetThatIsAPipeLeavesThePlainSheet) {
+    TempDir dir;
+    ASSERT_EQ(mkfifo((dir / "EditPic.jpg").c_str(), 0600), 0);
+    ScriptedDialogs dialogs;
+    RecordingGameLauncher launcher;
+    EditorWindow window{dialogs, launcher, dir.path(), dir.path()};
+    window.Form_Load();
+    EXPECT_FALSE(window.sheetLoaded());
+    ASSERT_FALSE(dialogs.boxes.empty());
+    EXPECT_EQ(dialogs.boxes.back().title, "Nápověda");
 }
 
 TEST(EditorWindow, MouseEventsDrawRepaintAndMarkTheTitle) {

@@ -7,6 +7,7 @@
 #include "map_picture.h"
 #include "tests/support/temp_dir.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -243,6 +244,109 @@ TEST(FileCommands, OpenKeepsRowsBeforeAShortLineAndCodesOutsideTheTable) {
     // Undo brings the map before the opening back.
     rig.doc.undoStack().undo();
     EXPECT_EQ(rig.doc.mapWidth(), 20);
+}
+
+// A level with cells of unknown codes or rows missing at its end is opened, at start-up and
+// by "Otevřít", with a box that says what is wrong, where, and what a save makes of it. The
+// file keeps its bytes, and the map counts as changed until it is saved.
+TEST(FileCommands, DamagedLevelIsOpenedWithAWarningAndTheFileLeftAlone) {
+    EditorMap map(10, 8);
+    map.at(4, 2) = TileHeroStart;
+    map.at(6, 5) = TileCrate;
+    const std::string good = EncodeEditorLevel(map);
+    const auto lines = SplitLines(good);
+    const auto join = [&](size_t count, const std::function<void(size_t, std::string&)>& edit) {
+        std::string out;
+        for (size_t i = 0; i < count; ++i) {
+            std::string line(lines[i]);
+            edit(i, line);
+            out += line + "\r\n";
+        }
+        return out;
+    };
+    const auto none = [](size_t, std::string&) {};
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* expected; // the box's second line
+    };
+    const Case cases[] = {
+        {"cells of unknown codes",
+         join(lines.size(),
+              [](size_t i, std::string& line) {
+                  if (i == 3 + 7 + 3)
+                      line[7 + 5] = static_cast<char>(200); // code 152 at (5, 3)
+                  if (i == 3 + 7 + 6) {
+                      line[7 + 0] = '#'; // code -13 at (0, 6)
+                      line[7 + 9] = '/'; // code -1 at (9, 6)
+                  }
+              }),
+         "3 políčka mají neznámý kód, první je na řádku 3, sloupci 5. Při uložení se z nich stane podlaha."},
+        {"rows missing", join(3 + 7 + 5, none),
+         "Soubor končí před koncem mapy: chybí 3 z 8 řádků, od řádku 5. Při uložení se z nich stane "
+         "podlaha."},
+        {"header only", join(3, none),
+         "Soubor končí před koncem mapy: chybí 8 z 8 řádků, od řádku 0. Při uložení se z nich stane "
+         "podlaha."},
+    };
+    for (const Case& c : cases) {
+        for (const bool atStartUp : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (atStartUp ? " at start-up" : " by Otevřít"));
+            FileRig rig;
+            if (!atStartUp)
+                rig.files.OpenAtStartUp("20", "20");
+            rig.dir.Write("level99.ZQT", c.bytes);
+            if (atStartUp) {
+                rig.files.OpenAtStartUp("20", "20");
+            } else {
+                rig.dialogs.answers = {DialogAnswer::Yes};
+                ASSERT_TRUE(rig.files.Command3_Click());
+            }
+            ASSERT_FALSE(rig.dialogs.boxes.empty());
+            const auto& box = rig.dialogs.boxes.back();
+            EXPECT_EQ(box.title, "Poškozený level");
+            EXPECT_EQ(box.icon, DialogIcon::Exclamation);
+            EXPECT_EQ(box.buttons, DialogButtons::Ok);
+            const auto text = SplitLines(box.text);
+            ASSERT_EQ(text.size(), 3u) << box.text;
+            EXPECT_EQ(text[0], "Level v souboru level99.ZQT je poškozený.");
+            EXPECT_EQ(text[1], c.expected);
+            EXPECT_EQ(text[2], "Soubor zůstane beze změny, dokud level neuložíte.");
+            EXPECT_EQ(rig.doc.mapWidth(), 10);
+            EXPECT_EQ(rig.doc.mapHeight(), 8);
+            EXPECT_EQ(rig.dir.Read("level99.ZQT"), c.bytes) << "opening changes no byte";
+            EXPECT_TRUE(rig.doc.modified()) << "the map is not what the file holds";
+            EXPECT_FALSE(rig.files.MayClose()) << "closing asks first";
+        }
+    }
+
+    // Saved, the damage becomes floor and the map is what the file holds.
+    FileRig rig;
+    rig.dir.Write("level99.ZQT", cases[0].bytes);
+    rig.files.OpenAtStartUp("20", "20");
+    rig.dialogs.answers = {DialogAnswer::Yes, DialogAnswer::Yes};
+    ASSERT_TRUE(rig.files.Command2_Click());
+    EXPECT_FALSE(rig.doc.modified());
+    const EditorReadResult saved = ParseEditorLevel(rig.dir.Read("level99.ZQT"), "level99.ZQT");
+    ASSERT_TRUE(saved.ok());
+    EXPECT_EQ(saved.unknownCodes, 0);
+    EXPECT_EQ(saved.map.at(5, 3), TileFloor);
+    EXPECT_EQ(saved.map.at(6, 5), TileCrate);
+    EXPECT_EQ(saved.heroStart, std::make_pair(4, 2));
+
+    // A line of the wrong length keeps its own message alone, and at start-up too the map it
+    // cut short counts as changed.
+    FileRig cut;
+    const std::string shortLine = join(lines.size(), [](size_t i, std::string& line) {
+        if (i == 3 + 7 + 5)
+            line.pop_back();
+    });
+    cut.dir.Write("level99.ZQT", shortLine);
+    cut.files.OpenAtStartUp("20", "20");
+    ASSERT_EQ(cut.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(cut.LastText(), "NEODPOVIDA DELKA RADKU 5 V level99.ZQT!");
+    EXPECT_TRUE(cut.doc.modified());
+    EXPECT_EQ(cut.dir.Read("level99.ZQT"), shortLine);
 }
 
 TEST(FileCommands, NewChecksTheBoxesAndAsksOnlyWithUnsavedChanges) {

@@ -66,8 +66,9 @@ rm -f state.txt
 key Return                      # "Sklepení": its briefing, the main page under it
 wait_for 10 state_has "^page 0 5" || fail "no briefing"
 key Return                      # a key on the briefing starts the game
-wait_for 20 pgrep -f "/kelmot ZQ01$" >/dev/null || fail "the game did not start"
-game=$(pgrep -f "/kelmot ZQ01$" | head -n 1)
+# Only the game this menu started: other tests on the machine may run a game of their own.
+wait_for 20 pgrep -f "^$(pwd -P)/kelmot ZQ01$" >/dev/null || fail "the game did not start"
+game=$(pgrep -f "^$(pwd -P)/kelmot ZQ01$" | head -n 1)
 sleep 2
 for _ in $(seq 10); do
     xdotool search --class '^kelmot$' windowfocus 2>/dev/null

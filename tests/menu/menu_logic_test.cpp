@@ -3,7 +3,10 @@
 #include "menu/menu_logic.h"
 #include "tests/support/temp_dir.h"
 
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace kelmot::menu {
 namespace {
@@ -152,6 +155,50 @@ TEST(MenuLogic, MissingBriefingGivesANoteInsteadOfReadingPastTheEnd) {
     kelmot::testing::TempDir dir;
     dir.Write(kBriefingFileName, Utf8ToCp1250("99999999999999999999999999999\r\n2\r\nDruhý.\r\n\r\n"));
     EXPECT_EQ(ReadBriefing(dir.path(), 2).text, "Druhý.\r\n\r\n");
+}
+
+// A briefing file that cannot be used says so on the briefing picture, at once: a pipe is
+// never waited on and no more than the bound is read.
+TEST(MenuLogic, RefusedBriefingFileGivesANoteThatSaysWhy) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* note; // nullptr: the level's text
+    };
+    const std::string block = "1\r\nText.\r\n\r\n";
+    const Case cases[] = {
+        {"pipe", [](const auto& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+         "Instrukce nelze načíst: soubor briefing.ZQT není obyčejný soubor."},
+        {"link to /dev/zero", [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); },
+         "Instrukce nelze načíst: soubor briefing.ZQT není obyčejný soubor."},
+        {"folder", [](const auto& p) { std::filesystem::create_directory(p); },
+         "Instrukce nelze načíst: soubor briefing.ZQT není obyčejný soubor."},
+        {"one byte over 1 MB",
+         [&](const auto& p) {
+             std::ofstream(p, std::ios::binary)
+                 << block << std::string(kMaxBriefingBytes + 1 - block.size(), 'x');
+         },
+         "Instrukce nelze načíst: soubor briefing.ZQT je větší než 1 MB."},
+        {"exactly 1 MB",
+         [&](const auto& p) {
+             std::ofstream(p, std::ios::binary)
+                 << block << std::string(kMaxBriefingBytes - block.size(), 'x');
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kelmot::testing::TempDir dir;
+        c.make(dir / kBriefingFileName);
+        const Briefing briefing = ReadBriefing(dir.path(), 1);
+        if (c.note == nullptr) {
+            EXPECT_TRUE(briefing.found);
+            EXPECT_EQ(briefing.text, "Text.\r\n\r\n");
+        } else {
+            EXPECT_FALSE(briefing.found);
+            EXPECT_EQ(briefing.text, c.note);
+        }
+    }
 }
 
 TEST(MenuLogic, CheatCodesMatchExactly) {

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace kelmot::menu {
 namespace {
@@ -129,12 +130,25 @@ TEST(MenuWindow, F11SwitchesBetweenTheFullScreenAndA640x480Window) {
     EXPECT_TRUE(w.Picture3()->isVisible()); // nothing else changed
 }
 
-TEST(MenuWindow, MissingOrDamagedPicturesLeaveAPlainBackground) {
+// The menu runs on plain backgrounds without its pictures and names each one it could not
+// use, once, on standard error. A pipe or a device under a picture's name is never read.
+TEST(MenuWindow, MissingOrDamagedPicturesLeaveAPlainBackgroundAndAreNamed) {
     MenuRig rig(false);
     rig.dir.Write("menu.bmp", "BM not really a picture");
     rig.dir.Write("intro.bmp", "");
+    ASSERT_EQ(mkfifo((rig.dir / "briefing.bmp").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", rig.dir / "comix1.bmp");
+    ::testing::internal::CaptureStderr();
     rig.w().Form_Load();
     MenuWindow& w = rig.w();
+    const std::string atStart = ::testing::internal::GetCapturedStderr();
+    const std::string tail = ", menu jej nahradí jednolitou barvou.\n";
+    EXPECT_NE(atStart.find("Upozornění: obrázek menu.bmp je poškozený" + tail), std::string::npos) << atStart;
+    EXPECT_NE(atStart.find("Upozornění: obrázek intro.bmp je poškozený" + tail), std::string::npos)
+        << atStart;
+    EXPECT_NE(atStart.find("Upozornění: obrázek briefing.bmp není obyčejný soubor" + tail), std::string::npos)
+        << atStart;
+    EXPECT_EQ(atStart.find("comix"), std::string::npos) << "the story's pictures are read when it is shown";
     EXPECT_FALSE(w.Scene()->HasPicture());
     EXPECT_FALSE(w.Picture3()->HasPicture());
     EXPECT_FALSE(w.Picture2()->HasPicture());
@@ -143,7 +157,13 @@ TEST(MenuWindow, MissingOrDamagedPicturesLeaveAPlainBackground) {
     const QImage shot = w.grab().toImage();
     EXPECT_EQ(shot.size(), QSize(1280, 960));
     w.Picture3_Click();
+    ::testing::internal::CaptureStderr();
     w.Label1_Click(ItemStory);
+    const std::string story = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(story.find("Upozornění: obrázek comix1.bmp není obyčejný soubor" + tail), std::string::npos)
+        << story;
+    EXPECT_NE(story.find("Upozornění: obrázek comix2.bmp chybí" + tail), std::string::npos) << story;
+    EXPECT_NE(story.find("Upozornění: obrázek comix3.bmp chybí" + tail), std::string::npos) << story;
     EXPECT_TRUE(w.Picture1(0)->isVisibleTo(&w));
     EXPECT_FALSE(w.Picture1(0)->HasPicture());
     EXPECT_FALSE(w.grab().toImage().isNull());
@@ -151,7 +171,12 @@ TEST(MenuWindow, MissingOrDamagedPicturesLeaveAPlainBackground) {
     MenuRig withPictures(false);
     withPictures.WritePicture("menu.bmp", QColor(10, 20, 30));
     withPictures.WritePicture("intro.bmp", QColor(200, 0, 0));
+    ::testing::internal::CaptureStderr();
     withPictures.w().Form_Load();
+    const std::string good = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(good.find("menu.bmp"), std::string::npos) << good;
+    EXPECT_EQ(good.find("intro.bmp"), std::string::npos) << good;
+    EXPECT_NE(good.find("Upozornění: obrázek briefing.bmp chybí" + tail), std::string::npos) << good;
     EXPECT_TRUE(withPictures.w().Scene()->HasPicture());
     EXPECT_EQ(withPictures.w().grab().toImage().pixelColor(5, 5), QColor(200, 0, 0));
     withPictures.w().Picture3_Click();
