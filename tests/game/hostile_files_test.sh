@@ -123,6 +123,15 @@ run_case "SIGTERM with a message up" 0 TERM
 [ -d "$work/nastaveni.dat" ] || fail "SIGTERM with a message up: the folder was replaced"
 finish
 
+# No sound device with the shipped settings (sound on): told in the box, and how to play on
+# without sound on the error output; exit 1, settings untouched.
+fresh
+cp "$work/nastaveni.dat" "$work/before.dat"
+SDL_AUDIODRIVER=nonexistent run_case "no sound device" 1 Return
+grep -q "NASTAVENÍ.*Zvuk.*Hudba:" "$out" || fail "no sound device: no hint on the error output"
+cmp -s "$work/nastaveni.dat" "$work/before.dat" || fail "no sound device: settings changed"
+finish
+
 # An end picture whose header claims 30000 × 30000 pixels: the hero is caught at once, the
 # picture is refused with a warning and the end screen still answers a key.
 fresh
