@@ -52,7 +52,11 @@ run_case() {
   done
   local waited=0
   while kill -0 "$pid" 2>/dev/null && [ $waited -lt $limit ]; do sleep 0.1; waited=$((waited + 1)); done
-  if kill -0 "$pid" 2>/dev/null; then kill "$pid"; fail "$name: still running"; wait "$pid"; return; fi
+  if kill -0 "$pid" 2>/dev/null; then
+    # A game that does not answer SIGTERM either is killed: the test reports, it does not hang.
+    kill -KILL "$(pgrep -P "$pid" -x kelmot)" "$pid" 2>/dev/null
+    fail "$name: still running"; wait "$pid"; return
+  fi
   wait "$pid"
   local code=$?
   [ "$code" = "$expected" ] || { fail "$name: exit code $code, expected $expected"; sed 's/^/  | /' "$out"; }
