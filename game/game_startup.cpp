@@ -7,6 +7,7 @@
 #include "game/presets.h"
 
 #include <cctype>
+#include <cstdio>
 
 namespace kelmot {
 
@@ -16,6 +17,10 @@ constexpr std::string_view kRefusalText = "Tento soubor nespouštějte, Spusťte
 constexpr std::string_view kGraphicsFailText = "CHYBA: Nelze inicializovat grafiku.";
 constexpr std::string_view kSoundFailText = "CHYBA: Nelze inicializovat zvuk.";
 constexpr std::string_view kErrorTitle = "CHYBA";
+// How to play on without a sound device; said on the error output beside the sound failure.
+constexpr const char* kSoundOffHint =
+    "Bez zvuku se dá hrát dál: v menu otevřete NASTAVENÍ, zrušte zaškrtnutí „Zvuk“ "
+    "a v seznamu „Hudba:“ zvolte „Žádná“.\n";
 
 constexpr int32_t kMusicSlot = SoundMusic;
 
@@ -129,6 +134,7 @@ bool Game::InitMedia() {
         if (device.InitSound() != 0) {
             // The screen is given back first so that the message can be seen.
             device.EndGraphics();
+            std::fputs(kSoundOffHint, stderr);
             window.ShowMessage(WithReason(kSoundFailText, device.FailureReason()), kErrorTitle,
                                MessageIcon::Critical);
             failed = true;

@@ -5,6 +5,7 @@
 #include "game/picture_size.h"
 #include "game/sdl/sdl_message_box.h"
 #include "game/sdl/sdl_screen.h"
+#include "game/sdl/window_manager.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -78,10 +79,19 @@ void SdlGameWindow::ShowMessage(std::string_view text, std::string_view title, M
     if (parent && !(SDL_GetWindowFlags(parent) & SDL_WINDOW_SHOWN))
         parent = nullptr;
     // The system's message box, else one drawn by the game itself, else (no display at
-    // all) the text on the error output.
-    if (SDL_ShowSimpleMessageBox(flags, t.c_str(), m.c_str(), parent) != 0 &&
-        !ShowDrawnMessageBox(t, m, icon == MessageIcon::Critical))
-        std::fprintf(stderr, "%s: %s\n", t.c_str(), m.c_str());
+    // all) the text on the error output. On X without a window manager SDL's box is a bare
+    // window that nobody gives the keyboard and that holds off SIGTERM until it is closed:
+    // the game's own box is shown there.
+    DrawnBoxOutcome drawn = DrawnBoxOutcome::NotShown;
+    if (!WindowManagerPresentOnDisplay() ||
+        SDL_ShowSimpleMessageBox(flags, t.c_str(), m.c_str(), parent) != 0) {
+        drawn = ShowDrawnMessageBox(t, m, icon == MessageIcon::Critical);
+        if (drawn == DrawnBoxOutcome::NotShown)
+            std::fprintf(stderr, "%s: %s\n", t.c_str(), m.c_str());
+    }
+    // Told to end while the box was up: the game ends as it does when told so during play.
+    if (drawn == DrawnBoxOutcome::QuitAsked)
+        screen_.RequestQuit();
     // The keys come back to the game: without a window manager nobody else hands them over
     // when the box is gone.
     if (parent) {

@@ -1,5 +1,6 @@
 #include "game/sdl/sdl_message_box.h"
 
+#include "game/message_box_look.h"
 #include "game/sdl/sdl_screen.h"
 
 #include <SDL.h>
@@ -45,76 +46,147 @@ std::vector<std::string> SplitText(const std::string& text) {
     return lines;
 }
 
-// Reads the box's events: `done` once it is answered or closed; true when it needs a redraw.
-bool ReadBoxEvents(const SDL_Rect& button, bool& done) {
-    bool redraw = false;
+// What the box's events came to so far.
+struct BoxState {
+    Uint32 windowId = 0;
+    DrawnBoxOutcome outcome = DrawnBoxOutcome::NotShown; // NotShown while the box stands
+    bool focused = false;                                // the box has the keyboard
+    bool redraw = true;
+};
+
+// Gives the box the keyboard. Without a window manager nobody else does (keys would go to
+// the window under the pointer), and X takes the focus only for a window on the screen: this
+// is done again on each showing or exposure until the box has it.
+void TakeKeyboard(SDL_Window* window) {
+    SDL_RaiseWindow(window);
+    SDL_SetWindowInputFocus(window);
+}
+
+void ReadBoxEvents(SDL_Window* window, const SDL_Rect& button, BoxState& state) {
     SDL_Event event;
-    while (!done && SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT ||
-            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE))
-            done = true;
-        redraw = redraw || event.type == SDL_WINDOWEVENT;
-        if (event.type == SDL_KEYDOWN) {
+    while (state.outcome == DrawnBoxOutcome::NotShown && SDL_PollEvent(&event)) {
+        switch (event.type) {
+        case SDL_QUIT:
+            // Closing the box's own window arrives as its close event first, and ends the loop
+            // before the quit that close may cause; a quit alone is SDL's word for SIGTERM or
+            // SIGINT.
+            state.outcome = DrawnBoxOutcome::QuitAsked;
+            break;
+        case SDL_WINDOWEVENT:
+            state.redraw = true;
+            if (event.window.windowID != state.windowId) {
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE)
+                    state.outcome = DrawnBoxOutcome::QuitAsked; // the game's own window
+                break;
+            }
+            switch (event.window.event) {
+            case SDL_WINDOWEVENT_CLOSE:
+                state.outcome = DrawnBoxOutcome::Closed;
+                break;
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_EXPOSED:
+                if (!state.focused)
+                    TakeKeyboard(window);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                state.focused = true;
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                state.focused = false;
+                break;
+            default:
+                break;
+            }
+            break;
+        case SDL_KEYDOWN: {
             const SDL_Keycode k = event.key.keysym.sym;
-            done = done || k == SDLK_RETURN || k == SDLK_KP_ENTER || k == SDLK_SPACE || k == SDLK_ESCAPE;
+            if (k == SDLK_RETURN || k == SDLK_KP_ENTER || k == SDLK_SPACE || k == SDLK_ESCAPE)
+                state.outcome = DrawnBoxOutcome::Closed;
+            break;
         }
-        if (event.type == SDL_MOUSEBUTTONUP) {
+        case SDL_MOUSEBUTTONUP: {
             const SDL_Point p{event.button.x, event.button.y};
-            done = done || SDL_PointInRect(&p, &button);
+            if (event.button.windowID == state.windowId && SDL_PointInRect(&p, &button))
+                state.outcome = DrawnBoxOutcome::Closed;
+            break;
+        }
+        default:
+            break;
         }
     }
-    return redraw;
+}
+
+// The text's lines as pictures, each wrapped to `wrap` pixels.
+std::vector<SDL_Surface*> RenderLines(TTF_Font* font, const std::string& text, int wrap) {
+    const SDL_Color black{0, 0, 0, 255};
+    std::vector<SDL_Surface*> lines;
+    for (const std::string& line : SplitText(text)) {
+        if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, line.empty() ? " " : line.c_str(), black,
+                                                            static_cast<Uint32>(std::max(1, wrap))))
+            lines.push_back(s);
+    }
+    return lines;
 }
 
 } // namespace
 
-bool ShowDrawnMessageBox(const std::string& title, const std::string& text, bool critical) {
+DrawnBoxOutcome ShowDrawnMessageBox(const std::string& title, const std::string& text, bool critical) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        return false;
+        return DrawnBoxOutcome::NotShown;
+    SDL_Rect display{0, 0, 640, 480};
+    SDL_GetDisplayBounds(0, &display);
+    const MessageBoxLook look = MessageBoxLookFor(display.w, display.h);
     const bool ttfStarted = TTF_WasInit() == 0 && TTF_Init() == 0;
     const std::string fontFile = FindFontFile("Arial");
-    TTF_Font* font = fontFile.empty() ? nullptr : TTF_OpenFont(fontFile.c_str(), 15);
+    TTF_Font* font = fontFile.empty() ? nullptr : TTF_OpenFont(fontFile.c_str(), look.fontPixels);
     if (!font) {
         if (ttfStarted)
             TTF_Quit();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return false;
+        return DrawnBoxOutcome::NotShown;
     }
-    const SDL_Color black{0, 0, 0, 255};
-    std::vector<SDL_Surface*> lines;
+    const int mark = critical ? look.signRoom : 0;
+    // A long line is wrapped: the box never grows wider than nine tenths of the display.
+    const int widest = display.w * 9 / 10;
+    const std::vector<SDL_Surface*> lines = RenderLines(font, text, widest - mark - 2 * look.padding);
     int textW = 0, textH = 0;
-    for (const std::string& line : SplitText(text)) {
-        SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.empty() ? " " : line.c_str(), black);
-        if (s) {
-            textW = std::max(textW, s->w);
-            textH += s->h;
-            lines.push_back(s);
-        }
+    for (const SDL_Surface* s : lines) {
+        textW = std::max(textW, s->w);
+        textH += s->h;
     }
-    SDL_Surface* ok = TTF_RenderUTF8_Blended(font, "OK", black);
-    const int mark = critical ? 40 : 0;
-    const int width = std::max(240, textW + mark + 48), height = textH + 90;
+    SDL_Surface* ok = TTF_RenderUTF8_Blended(font, "OK", SDL_Color{0, 0, 0, 255});
+    const int width = std::max(look.minWidth, textW + mark + 2 * look.padding);
+    const int height = textH + look.below;
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           width, height, SDL_WINDOW_ALWAYS_ON_TOP);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
-    const SDL_Rect button{width / 2 - 40, height - 44, 80, 28};
-    bool done = renderer == nullptr;
-    bool redraw = true;
-    while (!done) {
-        if (redraw) {
+    const SDL_Rect button{(width - look.buttonWidth) / 2, height - look.buttonBottom, look.buttonWidth,
+                          look.buttonHeight};
+    BoxState state;
+    if (renderer) {
+        state.windowId = SDL_GetWindowID(window);
+        TakeKeyboard(window);
+    } else {
+        state.outcome = DrawnBoxOutcome::Closed;
+    }
+    while (state.outcome == DrawnBoxOutcome::NotShown) {
+        if (state.redraw) {
             SDL_SetRenderDrawColor(renderer, 240, 240, 240, 255);
             SDL_RenderClear(renderer);
             if (critical) { // a red square with a white bar: the error sign
-                const SDL_Rect sign{20, 20, 28, 28}, bar{25, 31, 18, 6};
+                const int g = look.signGap, side = look.sign;
+                const SDL_Rect sign{g, g, side, side};
+                const SDL_Rect bar{g + side * 5 / 28, g + side * 11 / 28, side * 18 / 28,
+                                   std::max(1, side * 6 / 28)};
                 SDL_SetRenderDrawColor(renderer, 200, 30, 30, 255);
                 SDL_RenderFillRect(renderer, &sign);
                 SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
                 SDL_RenderFillRect(renderer, &bar);
             }
-            int y = 22;
+            int y = look.top;
             for (SDL_Surface* s : lines) {
                 if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s)) {
-                    const SDL_Rect at{24 + mark, y, s->w, s->h};
+                    const SDL_Rect at{look.padding + mark, y, s->w, s->h};
                     SDL_RenderCopy(renderer, t, nullptr, &at);
                     SDL_DestroyTexture(t);
                 }
@@ -133,9 +205,10 @@ bool ShowDrawnMessageBox(const std::string& title, const std::string& text, bool
                 }
             }
             SDL_RenderPresent(renderer);
+            state.redraw = false;
         }
         PauseForEvents();
-        redraw = ReadBoxEvents(button, done);
+        ReadBoxEvents(window, button, state);
     }
     for (SDL_Surface* s : lines)
         SDL_FreeSurface(s);
@@ -148,10 +221,12 @@ bool ShowDrawnMessageBox(const std::string& title, const std::string& text, bool
     TTF_CloseFont(font);
     if (ttfStarted)
         TTF_Quit();
-    // Closing the box is not closing the game: a quit it caused is dropped.
-    SDL_FlushEvent(SDL_QUIT);
+    // Closing the box is not closing the game: a quit its close caused (it was the only
+    // window) is dropped. A quit the program was told is the caller's to serve.
+    if (state.outcome == DrawnBoxOutcome::Closed)
+        SDL_FlushEvent(SDL_QUIT);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return window != nullptr;
+    return renderer != nullptr ? state.outcome : DrawnBoxOutcome::NotShown;
 }
 
 } // namespace kelmot

@@ -148,6 +148,11 @@ void SdlScreen::ShowFullscreen() {
     if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN))
         SDL_ShowWindow(window_);
     SDL_RaiseWindow(window_);
+    // Without a window manager nobody hands the shown window the keyboard (keys would go to
+    // whatever is under the pointer, or nowhere once a message box that had them is gone).
+    // SDL has waited for the window to be on the screen, where X lets it take the focus.
+    if (!WindowManagerPresent(window_))
+        SDL_SetWindowInputFocus(window_);
 }
 
 void SdlScreen::ToggleFullscreen() {

@@ -38,8 +38,10 @@ public:
 
     // Serves waiting events: closing the window, F11 and Alt+Enter, typed keys.
     void HandleEvents();
-    // True once the user closed the window.
+    // True once the user closed the window or the program was told to end (SIGTERM, SIGINT).
     bool quitRequested() const { return quitRequested_; }
+    // The program was told to end while something else read the events (a message box).
+    void RequestQuit() { quitRequested_ = true; }
     // False while the window has lost the keyboard focus or is minimised.
     bool active() const { return focused_ && !minimised_; }
     // Characters typed and not yet taken (Unicode code points; 13 Enter, 27 Escape, 8, 9).

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <cstring>
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xatom.h>
@@ -10,13 +11,10 @@
 
 namespace kelmot {
 
-bool WindowManagerPresent(SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
-        return true;
-    Display* display = info.info.x11.display;
+namespace {
+
+bool WindowManagerNamedOn(Display* display) {
     // A window manager of our time names its own window on the root window.
     const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
     if (check == None)
@@ -31,8 +29,37 @@ bool WindowManagerPresent(SDL_Window* window) {
     if (data)
         XFree(data);
     return named;
+}
+
+} // namespace
+#endif
+
+bool WindowManagerPresent(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return true;
+    return WindowManagerNamedOn(info.info.x11.display);
 #else
     (void)window;
+    return true;
+#endif
+}
+
+bool WindowManagerPresentOnDisplay() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || std::strcmp(driver, "x11") != 0)
+        return true;
+    // A connection of our own: the game's window may not exist yet.
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr)
+        return true;
+    const bool named = WindowManagerNamedOn(display);
+    XCloseDisplay(display);
+    return named;
+#else
     return true;
 #endif
 }

@@ -33,17 +33,30 @@ if [ "$(id -u)" = 0 ]; then
 fi
 
 # run_case NAME EXPECTED_EXIT KEYS... : runs "kelmot ZQ01" in $work, sends each key after a pause.
+# The pointer is moved to the display's corner first: no key may depend on what is under it.
+# The key TERM sends SIGTERM to the game instead, which must end it within two seconds.
 run_case() {
   local name=$1 expected=$2; shift 2
+  xdotool mousemove 0 0 2>/dev/null
   (cd "$work" && exec "${player[@]}" timeout 60 ./kelmot ZQ01) >"$out" 2>&1 &
   local pid=$!
+  local limit=150
   for key in "$@"; do
     sleep 2.5
-    xdotool key "$key" 2>/dev/null
+    if [ "$key" = TERM ]; then
+      kill -TERM "$(pgrep -P "$pid" -x kelmot)" 2>/dev/null
+      limit=20
+    else
+      xdotool key "$key" 2>/dev/null
+    fi
   done
   local waited=0
-  while kill -0 "$pid" 2>/dev/null && [ $waited -lt 150 ]; do sleep 0.1; waited=$((waited + 1)); done
-  if kill -0 "$pid" 2>/dev/null; then kill "$pid"; fail "$name: still running"; wait "$pid"; return; fi
+  while kill -0 "$pid" 2>/dev/null && [ $waited -lt $limit ]; do sleep 0.1; waited=$((waited + 1)); done
+  if kill -0 "$pid" 2>/dev/null; then
+    # A game that does not answer SIGTERM either is killed: the test reports, it does not hang.
+    kill -KILL "$(pgrep -P "$pid" -x kelmot)" "$pid" 2>/dev/null
+    fail "$name: still running"; wait "$pid"; return
+  fi
   wait "$pid"
   local code=$?
   [ "$code" = "$expected" ] || { fail "$name: exit code $code, expected $expected"; sed 's/^/  | /' "$out"; }
@@ -104,6 +117,24 @@ for kind in pipe folder; do
   if [ $kind = folder ]; then [ -d "$work/nastaveni.dat" ] || fail "the folder was replaced"; fi
   finish
 done
+
+# SIGTERM while that warning is up ends the game as it does during play (exit 0), with the
+# folder left as it was.
+fresh
+rm -f "$work/nastaveni.dat"
+mkdir "$work/nastaveni.dat"
+run_case "SIGTERM with a message up" 0 TERM
+[ -d "$work/nastaveni.dat" ] || fail "SIGTERM with a message up: the folder was replaced"
+finish
+
+# No sound device with the shipped settings (sound on): told in the box, and how to play on
+# without sound on the error output; exit 1, settings untouched.
+fresh
+cp "$work/nastaveni.dat" "$work/before.dat"
+SDL_AUDIODRIVER=nonexistent run_case "no sound device" 1 Return
+grep -q "NASTAVENÍ.*Zvuk.*Hudba:" "$out" || fail "no sound device: no hint on the error output"
+cmp -s "$work/nastaveni.dat" "$work/before.dat" || fail "no sound device: settings changed"
+finish
 
 # An end picture whose header claims 30000 × 30000 pixels: the hero is caught at once, the
 # picture is refused with a warning and the end screen still answers a key.
