@@ -1,23 +1,15 @@
 #include "game/message_box_look.h"
 
+#include "common/scene_scale.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace kelmot {
 
 namespace {
-constexpr int kSceneWidth = 640;
-constexpr int kSceneHeight = 480;
 constexpr int kSmallestFont = 10;
 } // namespace
-
-double SceneScaleFor(int width, int height) {
-    if (width <= 0 || height <= 0)
-        return 1.0;
-    const double fit =
-        std::min(static_cast<double>(width) / kSceneWidth, static_cast<double>(height) / kSceneHeight);
-    return fit >= 2.0 ? std::floor(fit) : fit;
-}
 
 MessageBoxLook MessageBoxLookFor(int width, int height) {
     const double scale = SceneScaleFor(width, height);

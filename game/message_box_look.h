@@ -5,11 +5,6 @@
 
 namespace kelmot {
 
-// The factor by which the 640 × 480 scene fills a screen of `width` × `height` pixels: the
-// largest whole number that fits where the screen holds at least twice the scene, else the
-// exact fit; 1 for a screen of no size.
-double SceneScaleFor(int width, int height);
-
 // The box's measures in screen pixels.
 struct MessageBoxLook {
     int fontPixels = 15;   // the text's and the button's letters

@@ -8,14 +8,6 @@
 
 namespace kelmot::menu {
 
-double SceneScaleFor(int width, int height) {
-    if (width <= 0 || height <= 0)
-        return 1.0;
-    const double fit =
-        std::min(static_cast<double>(width) / kSceneWidth, static_cast<double>(height) / kSceneHeight);
-    return fit >= 2.0 ? std::floor(fit) : fit;
-}
-
 void SceneLayout::Add(QWidget* widget, QRect rect, double points, Sizing sizing) {
     placements_[widget] = Placement{rect, points, sizing, static_cast<int>(placements_.size()), widget};
     Apply(widget);

@@ -3,18 +3,17 @@
 // gives the widgets those values multiplied by the factor.
 #pragma once
 
+#include "common/scene_scale.h"
+#include "common/sprite_sheet.h"
+
 #include <QRect>
 #include <QWidget>
 #include <unordered_map>
 
 namespace kelmot::menu {
 
-inline constexpr int kSceneWidth = 640;
-inline constexpr int kSceneHeight = 480;
-
-// The factor by which the scene fills an area: the largest whole number that fits when the
-// area holds at least twice the scene, else the exact (fractional) fit.
-double SceneScaleFor(int width, int height);
+inline constexpr int kSceneWidth = kScreenWidth;
+inline constexpr int kSceneHeight = kScreenHeight;
 
 // How an element's size follows its text.
 enum class Sizing {

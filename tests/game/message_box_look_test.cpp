@@ -1,3 +1,4 @@
+#include "common/scene_scale.h"
 #include "game/message_box_look.h"
 
 #include <gtest/gtest.h>
