@@ -116,13 +116,25 @@ void ReadBoxEvents(SDL_Window* window, const SDL_Rect& button, BoxState& state) 
     }
 }
 
-// The text's lines as pictures, each wrapped to `wrap` pixels.
-std::vector<SDL_Surface*> RenderLines(TTF_Font* font, const std::string& text, int wrap) {
+// The text's lines as pictures, none wider than `widest` pixels. A line too long for it is
+// cut into lines of about even length, so the box is no wider than its text needs.
+std::vector<SDL_Surface*> RenderLines(TTF_Font* font, const std::string& text, int widest) {
     const SDL_Color black{0, 0, 0, 255};
+    widest = std::max(1, widest);
     std::vector<SDL_Surface*> lines;
     for (const std::string& line : SplitText(text)) {
-        if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, line.empty() ? " " : line.c_str(), black,
-                                                            static_cast<Uint32>(std::max(1, wrap))))
+        const char* utf8 = line.empty() ? " " : line.c_str();
+        int w = 0;
+        SDL_Surface* s = nullptr;
+        if (TTF_SizeUTF8(font, utf8, &w, nullptr) == 0 && w <= widest) {
+            s = TTF_RenderUTF8_Blended(font, utf8, black);
+        } else {
+            const int parts = (w + widest - 1) / std::max(1, widest);
+            const int even = parts > 0 ? w / parts + TTF_FontHeight(font) * 2 : widest;
+            s = TTF_RenderUTF8_Blended_Wrapped(font, utf8, black,
+                                               static_cast<Uint32>(std::min(widest, even)));
+        }
+        if (s)
             lines.push_back(s);
     }
     return lines;
