@@ -5,17 +5,9 @@
 # Each case reports the editor's peak memory (VmHWM).
 #   damaged_level_e2e.sh <dist folder>    (exit 77: skipped without xvfb-run, xdotool or python3)
 set -u
-for tool in xvfb-run xdotool python3; do
-    command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
-done
+black_box_tools=python3
+. "$(dirname "$0")/../support/black_box.sh" "$@"
 dist=$(realpath "${1:?dist folder}")
-if [ -z "${KELMOT_UNDER_XVFB:-}" ]; then
-    KELMOT_UNDER_XVFB=1 exec timeout 170 xvfb-run -a -n $((200 + RANDOM % 700)) \
-        -s "-screen 0 1280x960x24 -nolisten tcp -noreset" bash "$0" "$@"
-fi
-# The system's OpenGL driver leaves blocks behind at exit; the unit tests check for leaks.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-unset QT_QPA_PLATFORM
 
 work=$(mktemp -d)
 editor=
@@ -47,11 +39,6 @@ PY
 
 failures=0
 fail() { echo "FAILED: $case_name: $*"; echo "--- log:"; cat editor.log; failures=$((failures + 1)); }
-wait_for() {
-    local limit=$1; shift
-    for _ in $(seq $((limit * 10))); do "$@" && return 0; sleep 0.1; done
-    return 1
-}
 # The first visible window of the editor with that title; fails when there is none.
 box() { xdotool search --all --onlyvisible --pid "$editor" --name "$1" 2>/dev/null | head -n 1 | grep .; }
 

@@ -5,17 +5,8 @@
 # records how it was started. Each case reports the menu's peak memory (VmHWM).
 #   hostile_briefing_e2e.sh <dist folder>    (exit 77: skipped without xvfb-run or xdotool)
 set -u
-for tool in xvfb-run xdotool; do
-    command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
-done
+. "$(dirname "$0")/../support/black_box.sh" "$@"
 dist=$(realpath "${1:?dist folder}")
-if [ -z "${KELMOT_UNDER_XVFB:-}" ]; then
-    KELMOT_UNDER_XVFB=1 exec timeout 170 xvfb-run -a -n $((200 + RANDOM % 700)) \
-        -s "-screen 0 1280x960x24 -nolisten tcp -noreset" bash "$0" "$@"
-fi
-# The system's OpenGL driver leaves blocks behind at exit; the unit tests check for leaks.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-unset QT_QPA_PLATFORM
 
 work=$(mktemp -d)
 menu=
@@ -32,11 +23,6 @@ export KELMOT_MENU_STATE_FILE=$work/state.txt
 
 failures=0
 fail() { echo "FAILED: $case_name: $*"; echo "--- state:"; cat state.txt 2>/dev/null; echo "--- log:"; cat menu.log; failures=$((failures + 1)); }
-wait_for() {
-    local limit=$1; shift
-    for _ in $(seq $((limit * 10))); do "$@" && return 0; sleep 0.1; done
-    return 1
-}
 state_has() { grep -q -- "$1" state.txt 2>/dev/null; }
 key() { xdotool key --delay 100 "$@"; sleep 0.2; }
 focus_menu() { xdotool search --pid "$menu" 2>/dev/null | while read -r w; do xdotool windowfocus "$w" 2>/dev/null; done; sleep 0.2; }
