@@ -2,9 +2,7 @@
 
 #include "common/file_io.h"
 
-#include <QBuffer>
 #include <QByteArray>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,7 +19,7 @@ PictureLoad PictureBox::Load(const std::filesystem::path& path) {
     image_ = QImage();
     scaled_ = QPixmap();
     update();
-    FileReadResult file = ReadRegularFile(path, kMaxPictureBytes);
+    const FileReadResult file = ReadRegularFile(path, kMaxPictureBytes);
     switch (file.status) {
     case FileReadStatus::Ok:
         break;
@@ -34,12 +32,7 @@ PictureLoad PictureBox::Load(const std::filesystem::path& path) {
     case FileReadStatus::Unreadable:
         return PictureLoad::Damaged;
     }
-    QByteArray bytes = QByteArray::fromStdString(file.bytes);
-    file.bytes.clear();
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QImage image = reader.read();
+    const QImage image = QImage::fromData(QByteArray::fromStdString(file.bytes));
     if (image.isNull())
         return PictureLoad::Damaged;
     image_ = image.convertToFormat(QImage::Format_RGB32);
